@@ -20,6 +20,9 @@ Usage:
   render.py image05 ...     render these pictures
   render.py --check         exit 1 if a JPEG is missing or older than its source
   render.py --sheet FILE    also write a contact sheet of all pictures at 297 x 297
+  render.py --preview SVG PNG
+                            render any SVG that uses parts (a sheet of parts, a draft)
+                            to a PNG for looking at; records nothing
 """
 
 import argparse
@@ -267,7 +270,22 @@ def main():
     parser.add_argument("--check", action="store_true",
                         help="fail when a JPEG was not rendered from its current source")
     parser.add_argument("--sheet", metavar="FILE", help="write a contact sheet")
+    parser.add_argument("--preview", nargs=2, metavar=("SVG", "PNG"),
+                        help="render a draft that uses parts to a PNG")
     args = parser.parse_args()
+
+    if args.preview:
+        src, png = (os.path.abspath(p) for p in args.preview)
+        tree = compose(src)
+        problems = font_problems(tree, os.path.basename(src))
+        if problems:
+            raise SystemExit("\n".join(problems))
+        with tempfile.TemporaryDirectory() as tmp:
+            svg = os.path.join(tmp, "draft.svg")
+            tree.write(svg, encoding="utf-8", xml_declaration=True)
+            subprocess.run(["rsvg-convert", "--output", png, svg], check=True)
+        print(f"wrote {png}")
+        return
 
     recorded = read_manifest()
     if args.check:
