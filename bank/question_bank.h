@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+// The thirty questions of the test: three levels ("простой", "средний", "сложный")
+// of ten questions, each with four answers A to D. The table is constant and built
+// into the program; questions are asked in the order of their numbers and the
+// answers always stand in the order given.
+namespace lp {
+
+struct Question {
+    int Level;                              // 1 to 3
+    int Number;                             // 1 to 10, the position within the level
+    std::string_view Text;                  // shown in Label1 (UTF-8)
+    std::array<std::string_view, 4> Answers; // A to D, shown in Label2 to Label5
+    char Key;                               // the right answer: 'A' to 'D'
+    int Picture;                            // number of the picture control shown with it
+};
+
+class QuestionBank {
+public:
+    static constexpr int Levels = 3;
+    static constexpr int QuestionsPerLevel = 10;
+
+    // The question of a level (1 to 3) and number (1 to 10).
+    static const Question& at(int level, int number);
+
+    // All thirty, level by level, in the order of their numbers.
+    static std::span<const Question> all();
+};
+
+// Answer letter A, B, C, D: the option buttons Option4 to Option7.
+constexpr int optionOfAnswer(char letter) { return 4 + (letter - 'A'); }
+
+// Question number n of every level: the number label Label6 (n = 1) to Label15 (n = 10).
+constexpr int numberLabelOf(int number) { return number + 5; }
+
+// Question picture of level L, question N: Image5 to Image34.
+constexpr int questionPictureOf(int level, int number) { return 4 + 10 * (level - 1) + number; }
+
+} // namespace lp

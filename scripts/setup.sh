@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for «Световые явления», builds it, and then runs it,
+# tests it or benchmarks it. Safe to run again: it installs only what is missing and
+# rebuilds only what changed.
+#
+#   scripts/setup.sh run     install, build and start the program
+#   scripts/setup.sh test    install, build and run every test
+#   scripts/setup.sh build   install and build only
+#
+# Installing needs root: run it as root, or as a user who may use sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Every system package the project needs, named once.
+packages=(
+    # build
+    cmake ninja-build g++ qt6-base-dev libgl-dev
+    # the program: Qt's widgets and platform plugins, and the face that stands in for
+    # the window's "MS Sans Serif"
+    libqt6widgets6 libqt6gui6 fonts-liberation2
+    # tests: a private X server, real pointer events, screenshots
+    python3 python3-xlib xvfb xauth xdotool x11-utils imagemagick
+    # picture tools: rendering the SVG sources and the faces they are set in
+    librsvg2-bin fontconfig fonts-paratype fonts-noto-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build=build
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
+
+case "${1:-build}" in
+run) exec "$build/light-phenomena" ;;
+test) exec ctest --test-dir "$build" --output-on-failure ;;
+build) ;;
+*) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+esac

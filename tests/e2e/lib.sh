@@ -1,0 +1,60 @@
+# Shared by the end-to-end tests: a private Xvfb, the program's window on it, real
+# pointer clicks with xdotool, and pixels read from screenshots of the window.
+
+set -euo pipefail
+
+E2E_PIDS=()
+e2e_cleanup() {
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_xvfb() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    local number
+    read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
+    rm -f "$fifo"
+    export DISPLAY=":$number"
+}
+
+# Starts the program and sets WID to its window.
+start_program() {
+    "$@" &
+    PROGRAM_PID=$!
+    E2E_PIDS+=($PROGRAM_PID)
+    WID=""
+    for _ in $(seq 1 100); do
+        WID=$(xdotool search --onlyvisible --name '^Световые явления$' 2>/dev/null | head -n 1 || true)
+        [ -n "$WID" ] && break
+        sleep 0.1
+    done
+    [ -n "$WID" ] || fail "the window did not appear"
+    sleep 0.3 # the first paint
+}
+
+# A left click at x, y of the window's client area, as a pupil's pointer would.
+click_at() {
+    xdotool mousemove --window "$WID" "$1" "$2" click 1
+    sleep 0.15
+}
+
+shoot() { import -window "$WID" "$1"; }
+
+# The colour of one pixel of a screenshot as "r,g,b".
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+expect_pixel() { # file x y "r,g,b" what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$5: pixel ($2,$3) is $got, expected $4"
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// Drives the real window as a pupil would: clicks land on the window at a control's
+// place and reach whatever the window shows there, so a hidden or disabled control
+// cannot be clicked by accident of the test. Reads back the properties as the handlers
+// set them.
+
+#include "quiz/control_surface.h"
+#include "window/form1.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPalette>
+#include <QTest>
+#include <QWindow>
+
+namespace lp::test {
+
+// The window, shown (so that clicks are routed as on screen) and ready.
+class FormDriver {
+public:
+    FormDriver() {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+
+    QWidget* w(Kind kind, int n) const { return form.control(kind, n); }
+    QAbstractButton* button(Kind kind, int n) const {
+        return static_cast<QAbstractButton*>(w(kind, n));
+    }
+    QLabel* label(int n) const { return static_cast<QLabel*>(w(Kind::Label, n)); }
+
+    // A left click at the middle of the control, delivered to the window.
+    void click(Kind kind, int n) {
+        QWidget* target = w(kind, n);
+        const QPoint at = target->mapTo(&form, target->rect().center());
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
+    }
+    void ok() { click(Kind::Command, 3); }
+    void level(int l) { click(Kind::Option, l); }
+    void press() { click(Kind::Command, 2); } // "начать" / "ввод"
+    void grade() { click(Kind::Command, 1); }
+    void answer(char letter) { click(Kind::Option, 4 + (letter - 'A')); }
+
+    // Properties as the handlers set them (not as inherited from a hidden or
+    // disabled container).
+    bool visible(Kind kind, int n) const { return !w(kind, n)->isHidden(); }
+    bool enabled(Kind kind, int n) const {
+        return !w(kind, n)->testAttribute(Qt::WA_ForceDisabled);
+    }
+    QString caption(Kind kind, int n) const {
+        return kind == Kind::Label ? label(n)->text() : button(kind, n)->text();
+    }
+    bool value(int option) const { return button(Kind::Option, option)->isChecked(); }
+    QColor backColor(int labelNumber) const {
+        return label(labelNumber)->palette().color(QPalette::Window);
+    }
+
+    // The picture the pupil sees: the visible one with the highest number.
+    int seenPicture() const {
+        for (int n = 39; n >= 1; --n)
+            if (visible(Kind::Image, n))
+                return n;
+        return 0;
+    }
+    QList<int> visiblePictures() const {
+        QList<int> shown;
+        for (int n = 1; n <= 39; ++n)
+            if (visible(Kind::Image, n))
+                shown << n;
+        return shown;
+    }
+
+    Form1 form;
+};
+
+} // namespace lp::test

@@ -1,0 +1,137 @@
+// The pictures as the program embeds them: every one a baseline colour JFIF 1.01 JPEG,
+// YCbCr with 2 x 2 colour subsampling, 96 dpi, at its design size, decodable by Qt.
+
+#include "window/picture_set.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QtTest>
+
+using namespace lp;
+
+namespace {
+
+struct JpegFacts {
+    QString problem; // empty when the structure is sound
+    int jfifMajor = 0, jfifMinor = 0, units = -1, xDensity = 0, yDensity = 0;
+    bool baseline = false, progressive = false;
+    int width = 0, height = 0;
+    QList<int> sampling; // per component: horizontal << 4 | vertical
+};
+
+int be16(const QByteArray& b, qsizetype at) {
+    return (uchar(b[at]) << 8) | uchar(b[at + 1]);
+}
+
+// Walks the markers of a JPEG up to the start of the scan.
+JpegFacts readJpeg(const QByteArray& b) {
+    JpegFacts f;
+    if (b.size() < 4 || uchar(b[0]) != 0xFF || uchar(b[1]) != 0xD8) {
+        f.problem = "no start-of-image marker";
+        return f;
+    }
+    qsizetype at = 2;
+    bool sawApp0 = false;
+    while (at + 4 <= b.size()) {
+        if (uchar(b[at]) != 0xFF) {
+            f.problem = QString("no marker at byte %1").arg(at);
+            return f;
+        }
+        const int marker = uchar(b[at + 1]);
+        const int length = be16(b, at + 2);
+        const qsizetype body = at + 4;
+        if (body + length - 2 > b.size()) {
+            f.problem = "truncated segment";
+            return f;
+        }
+        if (marker == 0xE0 && !sawApp0) {
+            sawApp0 = true;
+            if (b.mid(body, 5) != QByteArray("JFIF\0", 5)) {
+                f.problem = "the first APP0 is not JFIF";
+                return f;
+            }
+            f.jfifMajor = uchar(b[body + 5]);
+            f.jfifMinor = uchar(b[body + 6]);
+            f.units = uchar(b[body + 7]);
+            f.xDensity = be16(b, body + 8);
+            f.yDensity = be16(b, body + 10);
+        } else if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                   marker != 0xCC) {
+            f.baseline = marker == 0xC0;
+            f.progressive = marker == 0xC2;
+            f.height = be16(b, body + 1);
+            f.width = be16(b, body + 3);
+            const int components = uchar(b[body + 5]);
+            for (int c = 0; c < components; ++c)
+                f.sampling << uchar(b[body + 6 + 3 * c + 1]);
+        } else if (marker == 0xDA) {
+            if (!sawApp0)
+                f.problem = "no JFIF header";
+            return f;
+        }
+        at = body + length - 2;
+    }
+    f.problem = "no start of scan";
+    return f;
+}
+
+} // namespace
+
+class AssetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureFormat_data() {
+        QTest::addColumn<int>("number");
+        for (const PictureInfo& p : PictureSet::all())
+            QTest::addRow("Image%d", p.number) << p.number;
+    }
+
+    void pictureFormat() {
+        QFETCH(int, number);
+        QFile file(PictureSet::resourcePath(number));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray bytes = file.readAll();
+        const JpegFacts f = readJpeg(bytes);
+        QVERIFY2(f.problem.isEmpty(), qPrintable(f.problem));
+        QCOMPARE(f.jfifMajor, 1);
+        QCOMPARE(f.jfifMinor, 1);
+        QCOMPARE(f.units, 1); // dots per inch
+        QCOMPARE(f.xDensity, 96);
+        QCOMPARE(f.yDensity, 96);
+        QVERIFY(f.baseline);
+        QVERIFY(!f.progressive);
+        QCOMPARE(f.sampling, (QList<int>{0x22, 0x11, 0x11}));
+        const QSize design = PictureSet::info(number).designSize;
+        QCOMPARE(QSize(f.width, f.height), design);
+
+        QImageReader reader(file.fileName());
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), design);
+        QVERIFY(!image.isGrayscale());
+    }
+
+    // The structure check itself tells the faults it is there for.
+    void formatCheckCatchesFaults() {
+        QFile file(PictureSet::resourcePath(5));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray good = file.readAll();
+        QVERIFY(readJpeg(good).problem.isEmpty());
+
+        QByteArray progressive = good;
+        const qsizetype sof = progressive.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(sof > 0);
+        progressive[sof + 1] = char(0xC2);
+        QVERIFY(!readJpeg(progressive).baseline);
+
+        QByteArray noJfif = good;
+        noJfif[6] = 'X';
+        QVERIFY(!readJpeg(noJfif).problem.isEmpty());
+
+        QVERIFY(!readJpeg(good.left(100)).problem.isEmpty());
+    }
+};
+
+QTEST_MAIN(AssetsTest)
+#include "test_assets.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+// The control kinds of the window, drawn in the window's own look: flat colour-filled
+// buttons with a raised (or, while selected, sunken) bevel, a titled frame with an
+// etched border, bordered labels, and pictures stretched over their rectangle.
+namespace lp {
+
+// A command button or option button in the graphical style: the whole face filled
+// with the button's background colour and the caption centred. An option button is
+// checkable and stays pressed while it is the selected one of its group.
+class GraphicalButton : public QPushButton {
+public:
+    explicit GraphicalButton(QWidget* parent) : QPushButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A frame: a group box with a coloured caption at its top left.
+class Frame : public QGroupBox {
+public:
+    explicit Frame(QWidget* parent) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A picture control: draws its image stretched to fill its rectangle, with a
+// single-line border. The image is decoded when the window is created.
+class Picture : public QWidget {
+public:
+    explicit Picture(QWidget* parent);
+
+    void setImage(QImage image);
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+} // namespace lp

@@ -1,0 +1,259 @@
+#include "form1.h"
+
+#include "controls.h"
+#include "design.h"
+#include "picture_set.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <vector>
+
+namespace lp {
+
+namespace {
+
+// A design colour as 0x00BBGGRR, or a system colour (top bit set) from the palette.
+QColor qColor(Colour colour) {
+    if (colour == design::kSystemHighlight)
+        return QApplication::palette().color(QPalette::Highlight);
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+// Every font of the window is "MS Sans Serif", bold, at a pixel size; where that face
+// is missing the application's substitution picks a free face with Cyrillic.
+QFont designFont(int pixels) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+QRect pixelRect(const design::ControlRow& row) {
+    return {design::pixels(row.left), design::pixels(row.top), design::pixels(row.width),
+            design::pixels(row.height)};
+}
+
+void setColour(QWidget& w, QPalette::ColorRole role, QColor colour) {
+    QPalette pal = w.palette();
+    pal.setColor(role, colour);
+    w.setPalette(pal);
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent), quiz_(*this) {
+    setWindowTitle(QString::fromUtf8(design::kForm1.Caption.data(),
+                                     qsizetype(design::kForm1.Caption.size())));
+    resize(design::pixels(design::kForm1.Width), design::pixels(design::kForm1.Height));
+    setAutoFillBackground(true);
+    setColour(*this, QPalette::Window, qColor(design::kForm1.BackColor));
+
+    createControls();
+    setTabOrder();
+    bindEvents();
+    quiz_.Form_Load();
+
+    // The keyboard focus starts on the first button of the tab order that takes it.
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus && !w->isHidden() && w->isEnabledTo(this)) {
+            w->setFocus();
+            break;
+        }
+    }
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls() {
+    const auto rows = design::controls();
+    const qreal ratio = devicePixelRatioF();
+    // Rows run from the top of each container's stacking order to the bottom; creating
+    // them bottom first puts each later one above the earlier ones. The window's own
+    // controls come first, so that the frames exist before the controls they hold.
+    std::vector<const design::ControlRow*> order;
+    for (bool inFrame : {false, true})
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+            if ((it->container != 0) == inFrame)
+                order.push_back(&*it);
+    for (const design::ControlRow* rowPtr : order) {
+        const design::ControlRow& row = *rowPtr;
+        QWidget* parent = row.container == 0 ? static_cast<QWidget*>(this)
+                                             : frames_[static_cast<std::size_t>(row.container)];
+        const auto index = static_cast<std::size_t>(row.number);
+        const QString caption =
+            QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()));
+        QWidget* w = nullptr;
+        switch (row.kind) {
+        case Kind::Frame: {
+            auto* frame = new Frame(parent);
+            frame->setTitle(caption);
+            setColour(*frame, QPalette::WindowText, qColor(row.fore));
+            frames_[index] = frame;
+            w = frame;
+            break;
+        }
+        case Kind::Command:
+        case Kind::Option: {
+            auto* button = new GraphicalButton(parent);
+            button->setText(caption);
+            button->setAutoDefault(false);
+            setColour(*button, QPalette::Button, qColor(row.back));
+            if (row.kind == Kind::Option) {
+                button->setCheckable(true);
+                setColour(*button, QPalette::ButtonText, qColor(row.fore));
+                options_[index] = button;
+            } else {
+                commands_[index] = button;
+            }
+            w = button;
+            break;
+        }
+        case Kind::Label: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setText(caption);
+            label->setWordWrap(true);
+            label->setFocusPolicy(Qt::NoFocus);
+            // Labels 1 to 15 have a single-line border and centred text; the credit line
+            // has none and starts at the left.
+            if (row.number == 16) {
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            } else {
+                label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                label->setLineWidth(1);
+            }
+            setColour(*label, QPalette::WindowText, qColor(row.fore));
+            labels_[index] = label;
+            w = label;
+            break;
+        }
+        case Kind::Image: {
+            auto* picture = new Picture(parent);
+            picture->setImage(PictureSet::decode(row.number, ratio));
+            images_[index] = picture;
+            w = picture;
+            break;
+        }
+        }
+        w->setObjectName(QString::fromLatin1(design::kindName(row.kind).data(),
+                                             qsizetype(design::kindName(row.kind).size())) +
+                         QString::number(row.number));
+        if (row.kind != Kind::Image) {
+            w->setAutoFillBackground(true);
+            setColour(*w, QPalette::Window, qColor(row.back));
+        }
+        if (row.fontPixels > 0)
+            w->setFont(designFont(row.fontPixels));
+        w->setGeometry(pixelRect(row));
+        w->raise();
+    }
+
+    // One exclusive group per frame: the level choice and the answer choice never touch.
+    auto* levels = new QButtonGroup(this);
+    for (int i = 1; i <= 3; ++i)
+        levels->addButton(options_[static_cast<std::size_t>(i)]);
+    auto* answers = new QButtonGroup(this);
+    for (int i = 4; i <= 7; ++i)
+        answers->addButton(options_[static_cast<std::size_t>(i)]);
+}
+
+void Form1::setTabOrder() {
+    std::vector<const design::ControlRow*> rows;
+    for (const design::ControlRow& row : design::controls())
+        if (row.tabIndex >= 0)
+            rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(),
+              [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    // Frames and labels take no focus; the chain runs over the buttons.
+    QWidget* previous = nullptr;
+    for (const design::ControlRow* row : rows) {
+        if (row->kind != Kind::Command && row->kind != Kind::Option)
+            continue;
+        QWidget* w = control(row->kind, row->number);
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    for (Frame* frame : frames_)
+        if (frame != nullptr)
+            frame->setFocusPolicy(Qt::NoFocus);
+}
+
+void Form1::bindEvents() {
+    const auto on = [this](GraphicalButton* button, void (Quiz::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { (quiz_.*handler)(); });
+    };
+    on(commands_[1], &Quiz::Command1_Click);
+    on(commands_[2], &Quiz::Command2_Click);
+    on(commands_[3], &Quiz::Command3_Click);
+    on(options_[1], &Quiz::Option1_Click);
+    on(options_[2], &Quiz::Option2_Click);
+    on(options_[3], &Quiz::Option3_Click);
+}
+
+void Form1::showCentred() {
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    show();
+}
+
+QWidget* Form1::control(Kind kind, int number) const {
+    const auto find = [number](const auto& controls) -> QWidget* {
+        if (number < 0 || number >= int(controls.size()))
+            return nullptr;
+        return controls[static_cast<std::size_t>(number)];
+    };
+    switch (kind) {
+    case Kind::Frame: return find(frames_);
+    case Kind::Label: return find(labels_);
+    case Kind::Image: return find(images_);
+    case Kind::Command: return find(commands_);
+    case Kind::Option: return find(options_);
+    }
+    return nullptr;
+}
+
+QWidget& Form1::existing(Kind kind, int number) const {
+    QWidget* w = control(kind, number);
+    if (w == nullptr)
+        runtimeError("Control array element does not exist");
+    return *w;
+}
+
+void Form1::setVisible(Kind kind, int number, bool visible) {
+    existing(kind, number).setVisible(visible);
+}
+
+void Form1::setEnabled(Kind kind, int number, bool enabled) {
+    existing(kind, number).setEnabled(enabled);
+}
+
+void Form1::setCaption(Kind kind, int number, std::string_view utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    QWidget& w = existing(kind, number);
+    if (kind == Kind::Label)
+        static_cast<QLabel&>(w).setText(text);
+    else if (kind == Kind::Command || kind == Kind::Option)
+        static_cast<QAbstractButton&>(w).setText(text);
+    else
+        runtimeError("Object doesn't support this property");
+}
+
+void Form1::setBackColor(Kind kind, int number, Colour colour) {
+    QWidget& w = existing(kind, number);
+    if (kind != Kind::Label)
+        runtimeError("Object doesn't support this property");
+    setColour(w, QPalette::Window, qColor(colour));
+}
+
+bool Form1::value(int option) const {
+    return static_cast<QAbstractButton&>(existing(Kind::Option, option)).isChecked();
+}
+
+} // namespace lp

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "quiz/control_surface.h"
+#include "quiz/quiz.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QAbstractButton;
+
+namespace lp {
+
+class Frame;
+class GraphicalButton;
+class Picture;
+
+// The one window of the program. It creates its 68 controls from the design table,
+// with every picture decoded, runs the load handler, and binds each click to its
+// handler in the quiz.
+class Form1 : public QWidget, private ControlSurface {
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Shows the window centred on its screen.
+    void showCentred();
+
+    const RunVariables& runVariables() const { return quiz_.variables(); }
+
+    // The control of a kind and number, e.g. control(Kind::Label, 6); nullptr if the
+    // window has no such control.
+    QWidget* control(Kind kind, int number) const;
+
+private:
+    // The control surface the handlers work through.
+    void setVisible(Kind kind, int number, bool visible) override;
+    void setEnabled(Kind kind, int number, bool enabled) override;
+    void setCaption(Kind kind, int number, std::string_view utf8) override;
+    void setBackColor(Kind kind, int number, Colour colour) override;
+    bool value(int option) const override;
+    using QWidget::setEnabled;
+    using QWidget::setVisible;
+
+    QWidget& existing(Kind kind, int number) const;
+    void createControls();
+    void setTabOrder();
+    void bindEvents();
+
+    std::array<Frame*, 4> frames_{};
+    std::array<QLabel*, 17> labels_{};
+    std::array<Picture*, 40> images_{};
+    std::array<GraphicalButton*, 4> commands_{};
+    std::array<GraphicalButton*, 8> options_{};
+
+    Quiz quiz_;
+};
+
+} // namespace lp

@@ -1,0 +1,65 @@
+#include "picture_set.h"
+
+#include <QImageReader>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace lp {
+namespace {
+
+constexpr std::array<PictureInfo, PictureSet::Count> makeTable() {
+    using enum PictureRole;
+    std::array<PictureInfo, PictureSet::Count> t{};
+    t[0] = {1, Title, 0, 0, {655, 517}};
+    for (int level = 1; level <= 3; ++level)
+        t[static_cast<std::size_t>(level)] = {1 + level, LevelTable, level, 0, {674, 650}};
+    for (int level = 1; level <= 3; ++level)
+        for (int n = 1; n <= 10; ++n) {
+            const int number = 4 + 10 * (level - 1) + n;
+            t[static_cast<std::size_t>(number - 1)] = {number, Question, level, n, {710, 662}};
+        }
+    // The first pictures of level 1 are two pixels taller than the rest.
+    for (int number : {6, 7, 8, 9})
+        t[static_cast<std::size_t>(number - 1)].designSize = {710, 664};
+    for (int grade = 2; grade <= 5; ++grade)
+        t[static_cast<std::size_t>(32 + grade)] = {33 + grade, Grade, 0, grade, {638, 576}};
+    t[35].designSize = {638, 575}; // Image36
+    t[38] = {39, End, 0, 0, {698, 662}};
+    return t;
+}
+
+constexpr std::array<PictureInfo, PictureSet::Count> kPictures = makeTable();
+
+} // namespace
+
+std::span<const PictureInfo> PictureSet::all() { return kPictures; }
+
+const PictureInfo& PictureSet::info(int number) {
+    if (number < 1 || number > Count) {
+        std::fprintf(stderr, "light-phenomena: no picture %d\n", number);
+        std::_Exit(EXIT_FAILURE);
+    }
+    return kPictures[static_cast<std::size_t>(number - 1)];
+}
+
+QString PictureSet::resourcePath(int number) {
+    return QStringLiteral(":/pictures/image%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+QImage PictureSet::decode(int number, qreal devicePixelRatio) {
+    const int side = qRound(ShownSize * devicePixelRatio);
+    QImageReader reader(resourcePath(number));
+    reader.setScaledSize(QSize(side, side));
+    QImage image = reader.read();
+    if (image.isNull()) {
+        std::fprintf(stderr, "light-phenomena: picture %d cannot be decoded: %s\n", number,
+                     qPrintable(reader.errorString()));
+        std::_Exit(EXIT_FAILURE);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+} // namespace lp

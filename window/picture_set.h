@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <span>
+
+// The 39 pictures of the picture area, each built into the program as a JPEG resource.
+namespace lp {
+
+enum class PictureRole { Title, LevelTable, Question, Grade, End };
+
+struct PictureInfo {
+    int number;       // ImageN
+    PictureRole role;
+    int level;        // level tables and question pictures: 1 to 3
+    int index;        // question pictures: question 1 to 10; grade pictures: grade 2 to 5
+    QSize designSize; // the picture's own pixel size
+};
+
+class PictureSet {
+public:
+    static constexpr int Count = 39;
+    // The picture area: every picture is drawn stretched to this many pixels.
+    static constexpr int ShownSize = 297;
+
+    static std::span<const PictureInfo> all();
+    static const PictureInfo& info(int number);
+    static QString resourcePath(int number); // ":/pictures/imageNN.jpg"
+
+    // Decodes a picture at the size it is drawn at: the picture area times the device
+    // pixel ratio.
+    static QImage decode(int number, qreal devicePixelRatio);
+};
+
+} // namespace lp
