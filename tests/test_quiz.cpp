@@ -1,0 +1,215 @@
+// Whole runs on the real window: questions on screen, marks and scores after every
+// press, and the grade picture seen after "оценка", for every level and the edges of
+// its grade bands.
+
+#include "bank/question_bank.h"
+#include "support/form_driver.h"
+#include "window/application.h"
+
+#include <QtTest>
+
+using namespace lp;
+using lp::test::FormDriver;
+
+namespace {
+
+const QColor kGreen(0, 128, 0), kRed(192, 0, 0), kDesigned(213, 214, 223);
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The grades a pupil is promised: right answers → grade, per level.
+int expectedGrade(int level, int score) {
+    switch (level) {
+    case 1: return score <= 7 ? 2 : 3;
+    case 2: return score <= 4 ? 2 : score <= 7 ? 3 : 4;
+    default: return score <= 3 ? 2 : score <= 6 ? 3 : score <= 8 ? 4 : 5;
+    }
+}
+
+// A wrong letter for a question: the one after its key.
+char wrongFor(char key) { return char('A' + (key - 'A' + 1) % 4); }
+
+// Which questions are answered right for a given score: spread over the run, so that
+// right and wrong answers alternate rather than come in two blocks.
+bool answeredRight(int n, int score) { return (n * score) / 10 != ((n - 1) * score) / 10; }
+
+} // namespace
+
+class QuizTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void wholeRun_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("score");
+        const QList<int> edges[3] = {{0, 7, 8, 10}, {0, 4, 5, 7, 8, 10}, {0, 3, 4, 6, 7, 8, 9, 10}};
+        for (int level = 1; level <= 3; ++level)
+            for (int score : edges[level - 1])
+                QTest::addRow("level %d, %d right", level, score) << level << score;
+    }
+
+    void wholeRun() {
+        QFETCH(int, level);
+        QFETCH(int, score);
+        FormDriver d;
+        d.ok();
+        d.level(level);
+        const auto& vars = d.form.runVariables();
+
+        for (int press = 1; press <= 11; ++press) {
+            const int shown = press; // the question this press puts on screen (11: none)
+            const int judged = press - 1;
+            if (press > 1) {
+                // The pupil answers the question on screen, then presses "ввод".
+                const Question& q = QuestionBank::at(level, judged);
+                d.answer(answeredRight(judged, score) ? q.Key : wrongFor(q.Key));
+            }
+            d.press();
+
+            if (shown <= 10) {
+                const Question& q = QuestionBank::at(level, shown);
+                QCOMPARE(d.caption(Kind::Label, 1), qs(q.Text));
+                for (int a = 0; a < 4; ++a)
+                    QCOMPARE(d.caption(Kind::Label, 2 + a), qs(q.Answers[std::size_t(a)]));
+                QCOMPARE(d.seenPicture(), q.Picture);
+                QVERIFY(d.visible(Kind::Label, numberLabelOf(shown)));
+                QCOMPARE(d.backColor(numberLabelOf(shown)), kDesigned);
+                if (shown < 10)
+                    QVERIFY(!d.visible(Kind::Label, numberLabelOf(shown + 1)));
+            } else {
+                for (int n = 1; n <= 5; ++n)
+                    QVERIFY(d.caption(Kind::Label, n).isEmpty());
+                QCOMPARE(d.seenPicture(), 39);
+            }
+            int expectedScore = 0;
+            for (int n = 1; n <= judged; ++n) {
+                const bool right = answeredRight(n, score);
+                expectedScore += right ? 1 : 0;
+                QCOMPARE(d.backColor(numberLabelOf(n)), right ? kGreen : kRed);
+            }
+            QCOMPARE(vars.score(level), expectedScore);
+            for (int other = 1; other <= 3; ++other)
+                if (other != level)
+                    QCOMPARE(vars.score(other), 0);
+        }
+        QCOMPARE(vars.score(level), score);
+
+        d.grade();
+        const int grade = expectedGrade(level, score);
+        QCOMPARE(d.seenPicture(), 33 + grade);
+        // Image35 is always shown by the levels not played; the played level adds its own.
+        QList<int> visible{1, 35};
+        if (grade > 2)
+            visible << 33 + grade;
+        QCOMPARE(d.visiblePictures(), visible);
+        for (int n = 6; n <= 15; ++n) {
+            QVERIFY(!d.visible(Kind::Label, n));
+            QCOMPARE(d.backColor(n), kDesigned);
+        }
+        QCOMPARE(vars.score(level), score); // kept until the next "Ok"
+    }
+
+    // "ввод" with nothing selected is a wrong answer; the same selection kept judges the
+    // same letter against the next question.
+    void missingAndKeptSelections() {
+        FormDriver d;
+        d.ok();
+        d.level(1);
+        d.press();
+        d.press(); // question 1 unanswered
+        QCOMPARE(d.backColor(6), kRed);
+        QCOMPARE(d.form.runVariables().Score1.number(), 0);
+
+        // Level 1: question 2 is keyed A, question 3 D. A kept for both: green, then red.
+        QCOMPARE(QuestionBank::at(1, 2).Key, 'A');
+        QCOMPARE(QuestionBank::at(1, 3).Key, 'D');
+        d.answer('A');
+        d.press();
+        QVERIFY(d.value(4)); // still selected with question 3 on screen
+        d.press();
+        QCOMPARE(d.backColor(7), kGreen);
+        QCOMPARE(d.backColor(8), kRed);
+        QCOMPARE(d.form.runVariables().Score1.number(), 1);
+    }
+
+    // Level 3 question 2 (key B): B gives green and a point, C gives red and none.
+    void keyButtonDecides() {
+        for (const char letter : {'B', 'C'}) {
+            FormDriver d;
+            d.ok();
+            d.level(3);
+            d.press();
+            d.answer('A');
+            d.press();
+            d.answer(letter);
+            const int before = d.form.runVariables().Score3;
+            d.press();
+            QCOMPARE(d.backColor(7), letter == 'B' ? kGreen : kRed);
+            QCOMPARE(d.form.runVariables().Score3 - before, letter == 'B' ? 1 : 0);
+        }
+    }
+
+    // The first press of a later run marks nothing although an answer is still
+    // selected; the second press judges question 1 by the selection at that moment.
+    void firstPressOfLaterRunMarksNothing() {
+        FormDriver d;
+        d.ok();
+        d.level(2);
+        for (int k = 0; k < 10; ++k)
+            d.press();
+        d.answer('A');
+        d.press();
+        d.grade();
+        d.ok();
+        d.level(2);
+        QVERIFY(d.value(4));
+        d.press();
+        QVERIFY(d.visible(Kind::Label, 6));
+        QCOMPARE(d.backColor(6), kDesigned);
+        for (int n = 7; n <= 15; ++n)
+            QVERIFY(!d.visible(Kind::Label, n));
+        QCOMPARE(d.form.runVariables().Score2.number(), 0);
+        d.press(); // question 1 of level 2 is keyed A, still selected
+        QCOMPARE(d.backColor(6), kGreen);
+        QCOMPARE(d.form.runVariables().Score2.number(), 1);
+    }
+
+    // Question 10 is judged on the 11th press, after its buttons were disabled.
+    void questionTenJudgedAfterDisabling() {
+        FormDriver d;
+        d.ok();
+        d.level(3);
+        for (int k = 0; k < 10; ++k)
+            d.press();
+        d.answer(QuestionBank::at(3, 10).Key);
+        d.press();
+        QVERIFY(!d.enabled(Kind::Option, 4 + (QuestionBank::at(3, 10).Key - 'A')));
+        QCOMPARE(d.backColor(15), kGreen);
+        QCOMPARE(int(d.form.runVariables().Score3), 1);
+    }
+
+    // After "оценка" a pupil cannot lower the grade: the button is gone and the end
+    // picture never covers the grade.
+    void gradeCannotBePressedTwice() {
+        FormDriver d;
+        d.ok();
+        d.level(3);
+        d.press();
+        for (int n = 1; n <= 10; ++n) {
+            d.answer(QuestionBank::at(3, n).Key);
+            d.press();
+        }
+        d.grade();
+        QCOMPARE(d.seenPicture(), 38);
+        QCOMPARE(d.visiblePictures(), (QList<int>{1, 35, 38}));
+        d.grade();
+        QCOMPARE(d.seenPicture(), 38);
+        d.ok();
+        QCOMPARE(d.seenPicture(), 1); // the title picture shows again
+    }
+};
+
+QTEST_MAIN(QuizTest)
+#include "test_quiz.moc"
