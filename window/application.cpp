@@ -1,11 +1,46 @@
 #include "application.h"
 
+#include "form1.h"
+#include "picture_decoder.h"
+
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
 #include <QFont>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
+
 namespace lp {
+
+namespace {
+
+// Until the window system is reached, the toolkit's own messages are held back: if it
+// cannot start, the teacher gets one clear line instead of a page of plugin diagnostics
+// and a core dump; if it starts, the held messages are passed on as they came.
+QtMessageHandler toolkitHandler = nullptr;
+QList<std::tuple<QtMsgType, QString, QString>>* heldMessages = nullptr;
+
+void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        heldMessages->append({type, QString::fromUtf8(context.category), message});
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        std::fputs("light-phenomena: cannot open the window: no display is set (DISPLAY is empty)\n",
+                   stderr);
+    else
+        std::fprintf(stderr, "light-phenomena: cannot open the window: display %s does not answer\n",
+                     display.constData());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("light-phenomena"));
@@ -16,6 +51,28 @@ void setUpApplication() {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                               QString::fromLatin1(kSubstituteFace));
+}
+
+int runProgram(int argc, char* argv[], void (*shown)(Form1&)) {
+    PictureDecoder pictures(expectedDevicePixelRatio());
+
+    QList<std::tuple<QtMsgType, QString, QString>> held;
+    heldMessages = &held;
+    toolkitHandler = qInstallMessageHandler(startUpMessages);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
+    for (const auto& [type, category, message] : held) {
+        const QByteArray name = category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, name.constData());
+        qt_message_output(type, context, message);
+    }
+
+    setUpApplication();
+    Form1 form(&pictures);
+    form.showCentred();
+    if (shown != nullptr)
+        shown(form);
+    return QApplication::exec();
 }
 
 } // namespace lp

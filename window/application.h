@@ -10,4 +10,12 @@ inline constexpr const char* kSubstituteFace = "Liberation Sans";
 
 void setUpApplication();
 
+class Form1;
+
+// The program from start to end: decodes the pictures on worker threads while the
+// toolkit connects to the display, creates Form1, shows it centred and runs until it is
+// closed. `shown`, if given, is called right after the window is shown (the start-up
+// benchmark uses it). Returns the process's exit status.
+int runProgram(int argc, char* argv[], void (*shown)(Form1&) = nullptr);
+
 } // namespace lp

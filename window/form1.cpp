@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "design.h"
+#include "picture_decoder.h"
 #include "picture_set.h"
 
 #include <QApplication>
@@ -46,14 +47,19 @@ void setColour(QWidget& w, QPalette::ColorRole role, QColor colour) {
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent), quiz_(*this) {
+Form1::Form1(PictureDecoder* pictures) : quiz_(*this) {
     setWindowTitle(QString::fromUtf8(design::kForm1.Caption.data(),
                                      qsizetype(design::kForm1.Caption.size())));
     resize(design::pixels(design::kForm1.Width), design::pixels(design::kForm1.Height));
     setAutoFillBackground(true);
     setColour(*this, QPalette::Window, qColor(design::kForm1.BackColor));
 
-    createControls();
+    if (pictures != nullptr && qFuzzyCompare(pictures->devicePixelRatio(), devicePixelRatioF())) {
+        createControls(*pictures);
+    } else {
+        PictureDecoder own(devicePixelRatioF());
+        createControls(own);
+    }
     setTabOrder();
     bindEvents();
     quiz_.Form_Load();
@@ -69,9 +75,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), quiz_(*this) {
 
 Form1::~Form1() = default;
 
-void Form1::createControls() {
+void Form1::createControls(PictureDecoder& pictures) {
     const auto rows = design::controls();
-    const qreal ratio = devicePixelRatioF();
     // Rows run from the top of each container's stacking order to the bottom; creating
     // them bottom first puts each later one above the earlier ones. The window's own
     // controls come first, so that the frames exist before the controls they hold.
@@ -135,7 +140,7 @@ void Form1::createControls() {
         }
         case Kind::Image: {
             auto* picture = new Picture(parent);
-            picture->setImage(PictureSet::decode(row.number, ratio));
+            picture->setImage(pictures.take(row.number));
             images_[index] = picture;
             w = picture;
             break;

@@ -16,13 +16,16 @@ namespace lp {
 class Frame;
 class GraphicalButton;
 class Picture;
+class PictureDecoder;
 
 // The one window of the program. It creates its 68 controls from the design table,
 // with every picture decoded, runs the load handler, and binds each click to its
 // handler in the quiz.
 class Form1 : public QWidget, private ControlSurface {
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // The pictures come from `pictures` when it decodes them at this window's device
+    // pixel ratio; otherwise the window decodes them itself.
+    explicit Form1(PictureDecoder* pictures = nullptr);
     ~Form1() override;
 
     // Shows the window centred on its screen.
@@ -45,7 +48,7 @@ private:
     using QWidget::setVisible;
 
     QWidget& existing(Kind kind, int number) const;
-    void createControls();
+    void createControls(PictureDecoder& pictures);
     void setTabOrder();
     void bindEvents();
 

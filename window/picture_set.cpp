@@ -1,6 +1,8 @@
 #include "picture_set.h"
 
-#include <QImageReader>
+#include "picture_decoder.h"
+
+#include <QResource>
 
 #include <array>
 #include <cstdio>
@@ -49,15 +51,9 @@ QString PictureSet::resourcePath(int number) {
 }
 
 QImage PictureSet::decode(int number, qreal devicePixelRatio) {
-    const int side = qRound(ShownSize * devicePixelRatio);
-    QImageReader reader(resourcePath(number));
-    reader.setScaledSize(QSize(side, side));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        std::fprintf(stderr, "light-phenomena: picture %d cannot be decoded: %s\n", number,
-                     qPrintable(reader.errorString()));
-        std::_Exit(EXIT_FAILURE);
-    }
+    const QByteArray bytes = QResource(resourcePath(number)).uncompressedData();
+    QImage image = PictureDecoder::decode(reinterpret_cast<const uchar*>(bytes.constData()),
+                                          bytes.size(), qRound(ShownSize * devicePixelRatio));
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }

@@ -29,8 +29,9 @@ public:
     static const PictureInfo& info(int number);
     static QString resourcePath(int number); // ":/pictures/imageNN.jpg"
 
-    // Decodes a picture at the size it is drawn at: the picture area times the device
-    // pixel ratio.
+    // Decodes one picture at the size it is drawn at: the picture area times the device
+    // pixel ratio (a null image if it does not decode). The window decodes all of them
+    // at once with a PictureDecoder.
     static QImage decode(int number, qreal devicePixelRatio);
 };
 

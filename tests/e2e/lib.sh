@@ -4,9 +4,12 @@
 set -euo pipefail
 
 E2E_PIDS=()
-e2e_cleanup() {
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
+e2e_cleanup() { # the program first, the X server last
+    local i
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[$i]}" 2>/dev/null || true
+        wait "${E2E_PIDS[$i]}" 2>/dev/null || true
+    done
 }
 trap e2e_cleanup EXIT
 
@@ -23,6 +26,11 @@ start_xvfb() {
     read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
     rm -f "$fifo"
     export DISPLAY=":$number"
+    for _ in $(seq 1 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "Xvfb on $DISPLAY does not answer"
 }
 
 # Starts the program and sets WID to its window.
@@ -37,7 +45,16 @@ start_program() {
         sleep 0.1
     done
     [ -n "$WID" ] || fail "the window did not appear"
-    sleep 0.3 # the first paint
+    # Clicks must wait for the first paint: until then the window may not take them.
+    local shot
+    shot=$(mktemp --suffix=.png)
+    for _ in $(seq 1 100); do
+        import -window "$WID" "$shot" 2>/dev/null &&
+            [ "$(pixel "$shot" 795 470)" = "0,0,64" ] && break
+        sleep 0.1
+    done
+    rm -f "$shot"
+    sleep ${E2E_SETTLE:-0.1}
 }
 
 # A left click at x, y of the window's client area, as a pupil's pointer would.
@@ -53,8 +70,16 @@ pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
+# Expects a pixel of the window to have a colour. The window repaints after each click
+# is handled, so the screenshot (kept in `file`) is taken again until the colour shows
+# or five seconds have passed.
 expect_pixel() { # file x y "r,g,b" what
     local got
-    got=$(pixel "$1" "$2" "$3")
-    [ "$got" = "$4" ] || fail "$5: pixel ($2,$3) is $got, expected $4"
+    for _ in $(seq 1 50); do
+        got=$(pixel "$1" "$2" "$3")
+        [ "$got" = "$4" ] && return 0
+        sleep 0.1
+        shoot "$1"
+    done
+    fail "$5: pixel ($2,$3) is $got, expected $4"
 }
