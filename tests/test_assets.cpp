@@ -112,6 +112,47 @@ private slots:
         QVERIFY(!image.isGrayscale());
     }
 
+    // The window icon: one 32 x 32 image in 16 colours (4 bits a pixel, the standard
+    // palette) with an AND mask, 766 bytes in all, which Qt reads and the window carries.
+    void windowIcon() {
+        QFile file(QStringLiteral(":/icon/light-phenomena.ico"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ico = file.readAll();
+        QCOMPARE(ico.size(), 766);
+        const auto u16 = [&](int at) { return uchar(ico[at]) | uchar(ico[at + 1]) << 8; };
+        const auto u32 = [&](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+        QCOMPARE(u16(0), 0); // reserved
+        QCOMPARE(u16(2), 1); // an icon
+        QCOMPARE(u16(4), 1); // one image
+        QCOMPARE(uchar(ico[6]), uchar(32));
+        QCOMPARE(uchar(ico[7]), uchar(32));
+        QCOMPARE(uchar(ico[8]), uchar(16)); // colours
+        QCOMPARE(u16(12), 4);               // bits per pixel
+        QCOMPARE(u32(14), quint32(744));    // bytes of the image
+        QCOMPARE(u32(18), quint32(22));     // where it starts
+        QCOMPARE(u32(22), quint32(40));     // BITMAPINFOHEADER
+        QCOMPARE(u32(26), quint32(32));
+        QCOMPARE(u32(30), quint32(64)); // colour bitmap and mask
+        QCOMPARE(u16(36), 4);
+        const int standard[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+                                     {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                                     {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+        for (int i = 0; i < 16; ++i) {
+            const int at = 62 + 4 * i; // blue, green, red, 0
+            QCOMPARE(uchar(ico[at + 2]), uchar(standard[i][0]));
+            QCOMPARE(uchar(ico[at + 1]), uchar(standard[i][1]));
+            QCOMPARE(uchar(ico[at]), uchar(standard[i][2]));
+        }
+        // The mask leaves the ground transparent and the letters opaque.
+        const QImage image = QImage::fromData(ico, "ICO");
+        QCOMPARE(image.size(), QSize(32, 32));
+        QVERIFY(image.hasAlphaChannel());
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);       // ground
+        QCOMPARE(qAlpha(image.pixel(15, 2)), 255);    // the bar of Ф
+        QCOMPARE(QColor(image.pixel(15, 2)), QColor(255, 0, 0));
+    }
+
     // The structure check itself tells the faults it is there for.
     void formatCheckCatchesFaults() {
         QFile file(PictureSet::resourcePath(5));

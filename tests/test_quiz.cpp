@@ -6,6 +6,8 @@
 #include "support/form_driver.h"
 #include "window/application.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace lp;
@@ -32,6 +34,47 @@ char wrongFor(char key) { return char('A' + (key - 'A' + 1) % 4); }
 // Which questions are answered right for a given score: spread over the run, so that
 // right and wrong answers alternate rather than come in two blocks.
 bool answeredRight(int n, int score) { return (n * score) / 10 != ((n - 1) * score) / 10; }
+
+// The rows a level table picture states, read from its source: the texts marked as a
+// range ("0-7") and as a grade ("2"), top to bottom.
+QList<std::pair<QString, QString>> tableRows(int picture) {
+    QFile file(QStringLiteral(LP_SOURCE_DIR "/assets/pictures/src/image%1.svg")
+                   .arg(picture, 2, 10, QLatin1Char('0')));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList ranges, grades;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"text")
+            continue;
+        const QString role = xml.attributes().value("class").toString();
+        if (role == "band-range")
+            ranges << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (role == "band-grade")
+            grades << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    QList<std::pair<QString, QString>> rows;
+    for (qsizetype i = 0; i < std::min(ranges.size(), grades.size()); ++i)
+        rows.append(std::make_pair(ranges[i], grades[i]));
+    if (ranges.size() != grades.size())
+        rows.append(std::make_pair(QStringLiteral("unpaired"), QStringLiteral("unpaired")));
+    return rows;
+}
+
+// Plays a whole run with `score` right answers and returns the grade seen.
+int gradeSeen(int level, int score) {
+    FormDriver d;
+    d.ok();
+    d.level(level);
+    d.press();
+    for (int n = 1; n <= 10; ++n) {
+        const char key = QuestionBank::at(level, n).Key;
+        d.answer(n <= score ? key : wrongFor(key));
+        d.press();
+    }
+    d.grade();
+    return d.seenPicture() - 33;
+}
 
 } // namespace
 
@@ -109,6 +152,28 @@ private slots:
             QCOMPARE(d.backColor(n), kDesigned);
         }
         QCOMPARE(vars.score(level), score); // kept until the next "Ok"
+    }
+
+    // What the level table pictures tell the pupil agrees with the grade the window
+    // gives: every count of right answers lies in exactly one row, and that row's grade
+    // is the grade seen after a run with that count.
+    void levelTablesStateTheGrades() {
+        for (int level = 1; level <= 3; ++level) {
+            const auto rows = tableRows(1 + level);
+            QVERIFY2(!rows.isEmpty(), qPrintable(QString("no rows in Image%1").arg(1 + level)));
+            for (int score = 0; score <= 10; ++score) {
+                QStringList stated;
+                for (const auto& [range, grade] : rows) {
+                    const QStringList ends = range.split('-');
+                    QCOMPARE(ends.size(), 2);
+                    if (ends[0].toInt() <= score && score <= ends[1].toInt())
+                        stated << grade;
+                }
+                const QString where = QString("level %1, %2 right").arg(level).arg(score);
+                QVERIFY2(stated.size() == 1, qPrintable(where + ": rows " + stated.join(',')));
+                QCOMPARE(stated.first().toInt(), gradeSeen(level, score));
+            }
+        }
     }
 
     // "ввод" with nothing selected is a wrong answer; the same selection kept judges the

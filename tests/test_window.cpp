@@ -90,6 +90,7 @@ private slots:
         QCOMPARE(d.form.windowTitle(), QStringLiteral("Световые явления"));
         QCOMPARE(d.form.size(), QSize(800, 539));
         QCOMPARE(d.form.palette().color(QPalette::Window), rgb(0, 0, 64));
+        QVERIFY(d.form.windowIcon().availableSizes().contains(QSize(32, 32)));
         // Sizable: nothing fixes the window's size.
         QCOMPARE(d.form.minimumSize(), QSize(0, 0));
         QCOMPARE(d.form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QIcon>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
@@ -51,6 +52,7 @@ Form1::Form1(PictureDecoder* pictures) : quiz_(*this) {
     setWindowTitle(QString::fromUtf8(design::kForm1.Caption.data(),
                                      qsizetype(design::kForm1.Caption.size())));
     resize(design::pixels(design::kForm1.Width), design::pixels(design::kForm1.Height));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/light-phenomena.ico")));
     setAutoFillBackground(true);
     setColour(*this, QPalette::Window, qColor(design::kForm1.BackColor));
 
