@@ -48,7 +48,7 @@ void setColour(QWidget& w, QPalette::ColorRole role, QColor colour) {
 
 } // namespace
 
-Form1::Form1(PictureDecoder* pictures) : quiz_(*this) {
+Form1::Form1(PictureSource* pictures) : quiz_(*this) {
     setWindowTitle(QString::fromUtf8(design::kForm1.Caption.data(),
                                      qsizetype(design::kForm1.Caption.size())));
     resize(design::pixels(design::kForm1.Width), design::pixels(design::kForm1.Height));
@@ -77,7 +77,7 @@ Form1::Form1(PictureDecoder* pictures) : quiz_(*this) {
 
 Form1::~Form1() = default;
 
-void Form1::createControls(PictureDecoder& pictures) {
+void Form1::createControls(PictureSource& pictures) {
     const auto rows = design::controls();
     // Rows run from the top of each container's stacking order to the bottom; creating
     // them bottom first puts each later one above the earlier ones. The window's own

@@ -16,7 +16,7 @@ namespace lp {
 class Frame;
 class GraphicalButton;
 class Picture;
-class PictureDecoder;
+class PictureSource;
 
 // The one window of the program. It creates its 68 controls from the design table,
 // with every picture decoded, runs the load handler, and binds each click to its
@@ -25,7 +25,7 @@ class Form1 : public QWidget, private ControlSurface {
 public:
     // The pictures come from `pictures` when it decodes them at this window's device
     // pixel ratio; otherwise the window decodes them itself.
-    explicit Form1(PictureDecoder* pictures = nullptr);
+    explicit Form1(PictureSource* pictures = nullptr);
     ~Form1() override;
 
     // Shows the window centred on its screen.
@@ -48,7 +48,7 @@ private:
     using QWidget::setVisible;
 
     QWidget& existing(Kind kind, int number) const;
-    void createControls(PictureDecoder& pictures);
+    void createControls(PictureSource& pictures);
     void setTabOrder();
     void bindEvents();
 

@@ -2,6 +2,7 @@
 
 #include "picture_set.h"
 
+#include <QPainter>
 #include <QResource>
 #include <QThread>
 #include <QThreadPool>
@@ -48,8 +49,12 @@ QImage PictureDecoder::decode(const uchar* data, qsizetype size, int side) {
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
     info.dct_method = JDCT_ISLOW;
+    // Chroma is upsampled by the cheap merged method: the picture is scaled down after
+    // decoding anyway, which hides the difference.
+    info.do_fancy_upsampling = FALSE;
     // The largest reduction (1/8, 1/4, 1/2) that still leaves both sides at least the
-    // target, so the final smooth scale only ever shrinks.
+    // target, so the final scale only ever shrinks, and by less than half: bilinear
+    // filtering then loses nothing to aliasing.
     unsigned denominator = 8;
     while (denominator > 1 && (info.image_width / denominator < unsigned(side) ||
                                info.image_height / denominator < unsigned(side)))
@@ -66,7 +71,12 @@ QImage PictureDecoder::decode(const uchar* data, qsizetype size, int side) {
     jpeg_destroy_decompress(&info);
     if (decoded.width() == side && decoded.height() == side)
         return decoded;
-    return decoded.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage shown(side, side, QImage::Format_RGB32);
+    QPainter painter(&shown);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(shown.rect(), decoded);
+    return shown;
 }
 
 PictureDecoder::PictureDecoder(qreal devicePixelRatio)

@@ -15,20 +15,30 @@
 // the two overlap.
 namespace lp {
 
-class PictureDecoder {
+// Where the window takes its 39 pictures from when it is created.
+class PictureSource {
+public:
+    virtual ~PictureSource() = default;
+    // The device pixel ratio the pictures are decoded for.
+    virtual qreal devicePixelRatio() const = 0;
+    // The picture ImageN; each is taken once.
+    virtual QImage take(int number) = 0;
+};
+
+class PictureDecoder : public PictureSource {
 public:
     explicit PictureDecoder(qreal devicePixelRatio);
-    ~PictureDecoder();
+    ~PictureDecoder() override;
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    qreal devicePixelRatio() const { return ratio_; }
+    qreal devicePixelRatio() const override { return ratio_; }
 
-    // The picture ImageN, waiting for it if it is not decoded yet; each once.
-    QImage take(int number);
+    // The picture ImageN, waiting for it if it is not decoded yet.
+    QImage take(int number) override;
 
     // One picture at the shown size: libjpeg scales in the DCT to the smallest size at
-    // least as large as the target, and a smooth scale takes it the rest of the way.
+    // least as large as the target, and bilinear filtering takes it the rest of the way.
     // A null image if the data is not a JPEG that decodes.
     static QImage decode(const uchar* data, qsizetype size, int side);
 

@@ -1,0 +1,115 @@
+// The pictures as the window holds and paints them: decoded at the size they are shown,
+// as sharp as a full-size decode scaled smoothly, and only the one seen is painted.
+
+#include "support/form_driver.h"
+#include "window/application.h"
+#include "window/controls.h"
+#include "window/picture_decoder.h"
+#include "window/picture_set.h"
+
+#include <QPainter>
+#include <QtTest>
+
+using namespace lp;
+
+namespace {
+
+// Mean absolute difference per colour channel (0 to 255) of two images of one size.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+                   std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// How far a quick decode may stray from the reference, in levels of 255 per channel:
+// a difference this small is not visible, while a blurred or aliased picture is several
+// times larger.
+constexpr double kSharpEnough = 3.0;
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void asSharpAsAFullDecode_data() {
+        QTest::addColumn<int>("number");
+        for (const PictureInfo& p : PictureSet::all())
+            QTest::addRow("Image%d", p.number) << p.number;
+    }
+
+    void asSharpAsAFullDecode() {
+        QFETCH(int, number);
+        const QImage quick = PictureSet::decode(number, 1.0);
+        QCOMPARE(quick.size(), QSize(297, 297));
+        QCOMPARE(quick.format(), QImage::Format_RGB32); // blitted as it is, no conversion
+        const QImage reference = QImage(PictureSet::resourcePath(number))
+                                     .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double difference = meanDifference(quick, reference);
+        QVERIFY2(difference < kSharpEnough, qPrintable(QString::number(difference)));
+    }
+
+    // The measure tells a blurred picture from a sharp one.
+    void differenceSeesBlur() {
+        const QImage sharp = PictureSet::decode(39, 1.0);
+        const QImage blurred = sharp.scaled(74, 74, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(meanDifference(sharp, blurred) > 2 * kSharpEnough);
+    }
+
+    // On a screen scaled twice, pictures are decoded at twice the size.
+    void decodedAtTheDevicePixelRatio() {
+        PictureDecoder decoder(2.0);
+        for (int n = 1; n <= PictureSet::Count; ++n) {
+            const QImage image = decoder.take(n);
+            QCOMPARE(image.size(), QSize(594, 594));
+            QCOMPARE(image.devicePixelRatio(), 2.0);
+        }
+        QVERIFY(PictureDecoder::decode(reinterpret_cast<const uchar*>("not a picture"), 13, 297).isNull());
+    }
+
+    // Pictures lie on one another; when all of them need painting, the one seen is
+    // painted and none of those it covers (Image1, Image2 and Image5 are visible too).
+    void onlyTheSeenPictureIsPainted() {
+        test::FormDriver d;
+        d.ok();
+        d.level(1);
+        d.press();
+        d.press();
+        QCOMPARE(d.visiblePictures(), (QList<int>{1, 2, 5, 6}));
+        std::array<PaintCounter, 40> counters;
+        for (int n = 1; n <= 39; ++n)
+            d.w(Kind::Image, n)->installEventFilter(&counters[std::size_t(n)]);
+        for (int n = 1; n <= 39; ++n)
+            d.w(Kind::Image, n)->update();
+        QTest::qWait(100);
+        for (int n = 1; n <= 39; ++n)
+            QCOMPARE(counters[std::size_t(n)].count, n == 6 ? 1 : 0);
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "test_pictures.moc"
