@@ -5,6 +5,7 @@ behind a diverging lens (question 9)."""
 
 import math
 import os
+import re
 import sys
 import unittest
 
@@ -28,6 +29,12 @@ def use_centre(tree, ident):
     el = element(tree, ident)
     return (float(el.get("x")) + float(el.get("width")) / 2,
             float(el.get("y")) + float(el.get("height")) / 2)
+
+
+def arc(tree, ident):
+    """Start, radius and end of a path "M x y A r r 0 0 1 x y" (no transforms)."""
+    v = [float(x) for x in re.findall(r"-?\d*\.?\d+", element(tree, ident).get("d"))]
+    return (v[0], v[1]), v[2], (v[7], v[8])
 
 
 def circle_centre(tree, ident):
@@ -82,6 +89,107 @@ class WellMirror(unittest.TestCase):
         self.assertAlmostEqual(line_angle(towards_sun, m), line_angle(down, m), delta=0.5)
         normal = m + 90
         self.assertAlmostEqual(line_angle(towards_sun, normal), line_angle(down, normal), delta=0.5)
+
+
+class RefractionIntoLiquid(unittest.TestCase):
+    """Question 6: 30° between the ray and the surface, n = 1.732, so the ray goes on in the
+    liquid 30° from the normal."""
+
+    def setUp(self):
+        self.tree = load("image30")
+        self.ray_in = points(self.tree, "q6-ray-in")
+        self.ray_out = points(self.tree, "q6-ray-refracted")
+        self.boundary = points(self.tree, "q6-boundary")
+        self.normal = points(self.tree, "q6-normal")
+
+    def test_the_labels_give_the_angle_and_the_index(self):
+        self.assertIn("30°", texts(self.tree))
+        self.assertIn("n=1.732", texts(self.tree))
+
+    def test_the_normal_is_perpendicular_to_the_boundary_at_the_point_of_incidence(self):
+        self.assertAlmostEqual(line_angle(direction(*self.normal), direction(*self.boundary)),
+                               90, delta=0.2)
+        hit = self.ray_in[-1]
+        self.assertLess(distance_to_line(hit, *self.boundary), 0.5)
+        self.assertLess(distance_to_line(hit, *self.normal), 0.5)
+        self.assertLess(math.dist(hit, self.ray_out[0]), 0.5)
+
+    def test_the_ray_comes_down_from_the_upper_left_at_30_degrees_to_the_surface(self):
+        for p in self.ray_in[1:-1]:
+            self.assertLess(distance_to_line(p, self.ray_in[0], self.ray_in[-1]), 0.5)
+        d = direction(self.ray_in[0], self.ray_in[-1])
+        self.assertAlmostEqual(line_angle(d, direction(*self.boundary)), 30, delta=0.5)
+        self.assertLess(self.ray_in[0][0], self.ray_in[-1][0])
+        self.assertLess(self.ray_in[0][1], self.ray_in[-1][1])
+
+    def test_the_refracted_ray_obeys_snells_law(self):
+        normal = direction(*self.normal)
+        incidence = line_angle(direction(self.ray_in[0], self.ray_in[-1]), normal)
+        refraction = line_angle(direction(*self.ray_out), normal)
+        self.assertAlmostEqual(incidence, 60, delta=0.5)
+        self.assertAlmostEqual(refraction, 30, delta=0.5)
+        self.assertAlmostEqual(math.sin(math.radians(incidence)) / math.sin(math.radians(refraction)),
+                               1.732, delta=0.03)
+        # it goes on down into the liquid and on to the right of the normal
+        self.assertGreater(self.ray_out[1][1], self.ray_out[0][1])
+        self.assertGreater(self.ray_out[1][0], self.ray_out[0][0])
+
+    def test_the_arc_lies_between_the_ray_and_the_surface_left_of_the_normal(self):
+        (x1, y1), r, (x2, y2) = arc(self.tree, "q6-arc")
+        hit = self.ray_in[-1]
+        self.assertLess(distance_to_line((x1, y1), *self.boundary), 0.5)
+        self.assertLess(distance_to_line((x2, y2), self.ray_in[0], self.ray_in[-1]), 0.5)
+        self.assertAlmostEqual(math.dist((x1, y1), hit), r, delta=0.5)
+        self.assertAlmostEqual(math.dist((x2, y2), hit), r, delta=0.5)
+        self.assertLess(max(x1, x2), hit[0])
+
+
+class CriticalAngle(unittest.TestCase):
+    """Question 7: n = 2; the ray meets the boundary at the critical angle, 30° from the
+    normal, and leaves along the boundary."""
+
+    def setUp(self):
+        self.tree = load("image31")
+        self.ray_in = points(self.tree, "q7-ray-in")
+        self.ray_out = points(self.tree, "q7-ray-out")
+        self.boundary = points(self.tree, "q7-boundary")
+        self.normal = points(self.tree, "q7-normal")
+
+    def test_the_label_gives_the_index(self):
+        self.assertIn("n=2", texts(self.tree))
+        self.assertIn("α -?", texts(self.tree))
+
+    def test_the_ray_comes_up_through_the_medium_to_the_foot_of_the_normal(self):
+        hit = self.ray_in[-1]
+        self.assertLess(distance_to_line(hit, *self.boundary), 0.5)
+        self.assertLess(distance_to_line(hit, *self.normal), 0.5)
+        self.assertAlmostEqual(line_angle(direction(*self.normal), direction(*self.boundary)),
+                               90, delta=0.2)
+        for p in self.ray_in[1:-1]:
+            self.assertLess(distance_to_line(p, self.ray_in[0], self.ray_in[-1]), 0.5)
+        self.assertGreater(self.ray_in[0][1], hit[1], "from below the boundary")
+        self.assertLess(self.ray_in[0][0], hit[0], "from the left")
+
+    def test_the_ray_meets_the_boundary_at_the_critical_angle(self):
+        incidence = line_angle(direction(self.ray_in[0], self.ray_in[-1]), direction(*self.normal))
+        self.assertAlmostEqual(incidence, 30, delta=0.5)
+        self.assertAlmostEqual(math.sin(math.radians(incidence)), 1 / 2, delta=0.01)
+
+    def test_the_arc_lies_between_the_ray_and_the_normal_below_the_boundary(self):
+        (x1, y1), r, (x2, y2) = arc(self.tree, "q7-arc")
+        hit = self.ray_in[-1]
+        ends = [(x1, y1), (x2, y2)]
+        self.assertTrue(any(distance_to_line(p, *self.normal) < 0.5 for p in ends))
+        self.assertTrue(any(distance_to_line(p, self.ray_in[0], hit) < 0.5 for p in ends))
+        for p in ends:
+            self.assertAlmostEqual(math.dist(p, hit), r, delta=0.5)
+            self.assertGreater(p[1], hit[1])
+
+    def test_the_ray_leaves_along_the_boundary_to_the_right(self):
+        self.assertLess(math.dist(self.ray_in[-1], self.ray_out[0]), 0.5)
+        self.assertAlmostEqual(line_angle(direction(*self.ray_out), direction(*self.boundary)), 0, delta=0.2)
+        self.assertLess(distance_to_line(self.ray_out[1], *self.boundary), 0.5)
+        self.assertGreater(self.ray_out[1][0], self.ray_out[0][0])
 
 
 if __name__ == "__main__":
