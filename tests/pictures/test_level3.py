@@ -192,5 +192,77 @@ class CriticalAngle(unittest.TestCase):
         self.assertGreater(self.ray_out[1][0], self.ray_out[0][0])
 
 
+class DivergingLensConstruction(unittest.TestCase):
+    """Question 9: the image S1 of the point S is virtual, upright, reduced and on the side
+    of the object, as only a diverging lens gives; the construction must show just that."""
+
+    def setUp(self):
+        self.tree = load("image33")
+        self.axis = points(self.tree, "q9-axis")
+        self.lens = points(self.tree, "q9-lens")
+        self.centre = self.lens[0][0], self.axis[0][1]
+        self.f_left = points(self.tree, "q9-F-left")
+        self.f_right = points(self.tree, "q9-F-right")
+        self.focus = (self.f_left[0][0], self.axis[0][1])
+        self.s = circle_centre(self.tree, "q9-S")
+        self.s1 = circle_centre(self.tree, "q9-S1")
+
+    def test_the_lens_crosses_the_axis_at_right_angles_and_the_foci_lie_on_the_axis(self):
+        self.assertAlmostEqual(line_angle(direction(*self.lens), direction(*self.axis)), 90, delta=0.2)
+        for tick in (self.f_left, self.f_right):
+            self.assertLess(distance_to_line(((tick[0][0] + tick[1][0]) / 2, (tick[0][1] + tick[1][1]) / 2),
+                                             *self.axis), 0.5)
+
+    def test_the_foci_stand_at_equal_distances_either_side_of_the_lens(self):
+        left = self.centre[0] - self.f_left[0][0]
+        right = self.f_right[0][0] - self.centre[0]
+        self.assertGreater(left, 0)
+        self.assertAlmostEqual(left, right, delta=0.5)
+
+    def test_the_object_and_its_image_lie_where_a_diverging_lens_puts_them(self):
+        s, s1 = self.s, self.s1
+        axis_y = self.axis[0][1]
+        self.assertLess(s[0], self.focus[0], "S farther from the lens than the focus")
+        self.assertLess(s[1], axis_y, "S above the axis")
+        self.assertTrue(s[0] < s1[0] < self.centre[0], "S1 between S and the lens")
+        self.assertTrue(s[1] < s1[1] < axis_y, "S1 upright and nearer the axis")
+        # the thin lens formula with a negative focal length
+        f = self.centre[0] - self.focus[0]
+        d = self.centre[0] - s[0]
+        self.assertAlmostEqual(self.centre[0] - s1[0], d * f / (d + f), delta=1)
+
+    def test_the_parallel_ray_runs_from_s_to_the_lens(self):
+        ray = points(self.tree, "q9-ray-parallel")
+        self.assertLess(math.dist(ray[0], self.s), 0.5)
+        self.assertAlmostEqual(line_angle(direction(*ray), direction(*self.axis)), 0, delta=0.2)
+        self.assertLess(distance_to_line(ray[1], *self.lens), 0.5)
+
+    def test_the_refracted_ray_leaves_upwards_as_if_from_the_left_focus_through_s1(self):
+        at_lens = points(self.tree, "q9-ray-parallel")[1]
+        refracted = points(self.tree, "q9-ray-refracted")
+        extension = points(self.tree, "q9-ray-extension")
+        self.assertLess(math.dist(refracted[0], at_lens), 0.5)
+        self.assertLess(math.dist(extension[0], at_lens), 0.5)
+        self.assertGreater(refracted[1][0], refracted[0][0], "to the right")
+        self.assertLess(refracted[1][1], refracted[0][1], "rising, away from the axis")
+        self.assertLess(distance_to_line(self.focus, *refracted), 0.5)
+        self.assertLess(distance_to_line(self.s1, *refracted), 0.5)
+        self.assertLess(math.dist(extension[1], self.focus), 0.5)
+        self.assertLess(distance_to_line(self.s1, *extension), 0.5)
+
+    def test_the_ray_through_the_centre_passes_s_s1_and_the_centre(self):
+        ray = points(self.tree, "q9-ray-centre")
+        self.assertLess(math.dist(ray[0], self.s), 0.5)
+        self.assertLess(distance_to_line(self.s1, *ray), 0.5)
+        self.assertLess(distance_to_line(self.centre, *ray), 0.5)
+        self.assertGreater(ray[1][0], self.centre[0], "on to the lower right")
+        self.assertGreater(ray[1][1], self.centre[1])
+
+    def test_the_labels(self):
+        self.assertIn("S", texts(self.tree))
+        self.assertIn("S1", texts(self.tree))
+        self.assertEqual(texts(self.tree).count("F"), 2)
+
+
 if __name__ == "__main__":
     unittest.main()
