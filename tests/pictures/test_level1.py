@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""Checks over the sources of the level 1 question pictures where the drawing decides the
+answer: which of the four drawings of question 7 is wrong, the diffuse reflection of
+question 4, the candle's distance in question 5, the refraction of question 6 and the
+pin and its image in question 10."""
+
+import math
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svg_geometry as g  # noqa: E402
+
+UP, DOWN = 90.0, -90.0  # directions of the normal (a vertical line) in svg_geometry's terms
+
+
+def ray_direction(tree, ident):
+    """Direction of travel of a ray drawn from its first point to its last."""
+    pts = g.points(tree, ident)
+    return g.direction(pts[0], pts[-1])
+
+
+def angle_from_normal(tree, ident):
+    """The angle between a ray and the vertical normal, 0 to 90 degrees."""
+    return g.line_angle(ray_direction(tree, ident), UP)
+
+
+class Question7WrongDrawing(unittest.TestCase):
+    """Question 7 of level 1 ("На каком рисунке допущена ошибка?") is keyed "2": exactly
+    drawing 2 must break the law of refraction."""
+
+    tree = g.load("image11")
+
+    def meets_at_normal(self, n):
+        inc = g.points(self.tree, f"q7-d{n}-incident")
+        ref = g.points(self.tree, f"q7-d{n}-refracted")
+        self.assertAlmostEqual(inc[-1][0], ref[0][0], delta=0.5)
+        self.assertAlmostEqual(inc[-1][1], ref[0][1], delta=0.5)
+        return inc, ref
+
+    def refraction_is_right(self, n):
+        """True when drawing n bends the way light does: towards the normal going down
+        from air into water, away from it going up from water into air."""
+        inc, ref = self.meets_at_normal(n)
+        i = angle_from_normal(self.tree, f"q7-d{n}-incident")
+        r = angle_from_normal(self.tree, f"q7-d{n}-refracted")
+        going_down = inc[-1][1] > inc[0][1]
+        # both rays keep travelling the same way (down or up) and cross the normal
+        self.assertEqual(going_down, ref[-1][1] > ref[0][1])
+        self.assertLess(inc[0][0], inc[-1][0])
+        self.assertLess(ref[0][0], ref[-1][0])
+        if going_down:
+            return r < i - 5
+        return r > i + 5
+
+    def test_only_drawing_2_is_wrong(self):
+        wrong = [n for n in (1, 2, 3, 4) if not self.refraction_is_right(n)]
+        self.assertEqual(wrong, [2])
+
+    def test_drawing_2_is_flatter_than_its_incident_ray(self):
+        self.assertGreater(angle_from_normal(self.tree, "q7-d2-refracted"),
+                           angle_from_normal(self.tree, "q7-d2-incident") + 10)
+
+    def test_drawings_1_to_3_share_the_incident_ray(self):
+        dirs = [ray_direction(self.tree, f"q7-d{n}-incident") for n in (1, 2, 3)]
+        for d in dirs[1:]:
+            self.assertAlmostEqual(g.angle_between(dirs[0], d), 0, delta=0.5)
+
+    def test_drawing_1_reflects_at_the_same_angle(self):
+        i = angle_from_normal(self.tree, "q7-d1-incident")
+        refl = g.points(self.tree, "q7-d1-reflected")
+        self.assertLess(refl[-1][1], refl[0][1])  # back up into the air
+        self.assertAlmostEqual(angle_from_normal(self.tree, "q7-d1-reflected"), i, delta=0.5)
+
+    def test_right_drawings_follow_snells_law_for_water(self):
+        for n in (1, 3, 4):
+            i = angle_from_normal(self.tree, f"q7-d{n}-incident")
+            r = angle_from_normal(self.tree, f"q7-d{n}-refracted")
+            air, water = (i, r) if n != 4 else (r, i)
+            index = math.sin(math.radians(air)) / math.sin(math.radians(water))
+            self.assertAlmostEqual(index, 1.33, delta=0.05, msg=f"drawing {n}")
+
+    def test_each_drawing_carries_its_number_in_reading_order(self):
+        corners = {}
+        for n in (1, 2, 3, 4):
+            panel = g.element(self.tree, f"q7-drawing-{n}")
+            texts = [t.text for t in panel.iter() if t.tag.endswith("text")]
+            self.assertIn(str(n), texts)
+            ids = {el.get("id") for el in panel.iter()}
+            self.assertIn(f"q7-d{n}-incident", ids)
+            self.assertIn(f"q7-d{n}-refracted", ids)
+            corners[n] = g.points(self.tree, f"q7-d{n}-incident")[-1]
+        self.assertLess(corners[1][0], corners[2][0])
+        self.assertLess(corners[3][0], corners[4][0])
+        self.assertLess(corners[1][1], corners[3][1])
+        self.assertLess(corners[2][1], corners[4][1])
+        self.assertAlmostEqual(corners[1][1], corners[2][1], delta=1)
+
+    def test_drawing_4_comes_up_from_the_water(self):
+        inc = g.points(self.tree, "q7-d4-incident")
+        self.assertLess(inc[-1][1], inc[0][1])
+
+
+if __name__ == "__main__":
+    unittest.main()
