@@ -6,6 +6,7 @@ pin and its image in question 10."""
 
 import math
 import os
+import re
 import sys
 import unittest
 
@@ -24,6 +25,54 @@ def ray_direction(tree, ident):
 def angle_from_normal(tree, ident):
     """The angle between a ray and the vertical normal, 0 to 90 degrees."""
     return g.line_angle(ray_direction(tree, ident), UP)
+
+
+def surface_tangent(tree, ident, at):
+    """Direction of a smooth path of cubic curves (M x y C ... ) where it passes through the
+    point `at`: the line from the last control point before `at` to `at` itself."""
+    d = g.element(tree, ident).get("d")
+    nums = [float(x) for x in re.findall(r"-?\d*\.?\d+", d)]
+    start, rest = (nums[0], nums[1]), nums[2:]
+    for i in range(0, len(rest), 6):
+        c2, end = (rest[i + 2], rest[i + 3]), (rest[i + 4], rest[i + 5])
+        if math.dist(end, at) < 0.5:
+            return g.line_angle(g.direction(c2, end), 0.0) * (1 if end[1] < c2[1] else -1)
+    raise AssertionError(f"{ident} does not pass through {at}")
+
+
+class Question4DiffuseReflection(unittest.TestCase):
+    """Question 4 of level 1 ("Назовите вид отражения") is keyed "диффузное": parallel rays
+    must leave the surface in clearly different directions."""
+
+    tree = g.load("image08")
+    colours = ("red", "green", "blue")
+
+    def test_incident_rays_are_parallel_and_come_down_from_the_upper_left(self):
+        dirs = [ray_direction(self.tree, f"q4-{c}-incident") for c in self.colours]
+        for d in dirs:
+            self.assertAlmostEqual(g.angle_between(d, dirs[0]), 0, delta=0.5)
+        self.assertTrue(-90 < dirs[0] < 0)
+
+    def test_reflected_rays_spread_in_three_directions(self):
+        dirs = {c: ray_direction(self.tree, f"q4-{c}-reflected") for c in self.colours}
+        for a in self.colours:
+            for b in self.colours:
+                if a < b:
+                    self.assertGreater(g.angle_between(dirs[a], dirs[b]), 20, f"{a} and {b}")
+        self.assertLess(dirs["red"], 30)          # shallow, to the right
+        self.assertGreater(dirs["green"], 70)     # steeply upwards
+        self.assertTrue(30 < dirs["blue"] < 70)   # up to the right
+
+    def test_each_ray_reflects_about_the_local_normal_of_the_surface(self):
+        for c in self.colours:
+            inc = g.points(self.tree, f"q4-{c}-incident")
+            out = g.points(self.tree, f"q4-{c}-reflected")
+            self.assertLess(math.dist(inc[-1], out[0]), 0.5)
+            normal = surface_tangent(self.tree, "q4-surface", inc[-1]) + 90
+            back = g.direction(inc[-1], inc[0])
+            self.assertAlmostEqual(g.angle_between(back, normal),
+                                   g.angle_between(ray_direction(self.tree, f"q4-{c}-reflected"),
+                                                   normal), delta=1, msg=c)
 
 
 class Question7WrongDrawing(unittest.TestCase):
