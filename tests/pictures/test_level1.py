@@ -75,6 +75,18 @@ class Question4DiffuseReflection(unittest.TestCase):
                                                    normal), delta=1, msg=c)
 
 
+class Question5CandleDistance(unittest.TestCase):
+    """Question 5 of level 1 is keyed "60 см": the picture is the only place that says the
+    candle stands 30 cm from the mirror."""
+
+    def test_the_distance_is_written_across_the_top(self):
+        tree = g.load("image09")
+        text = g.element(tree, "q5-distance")
+        self.assertEqual("".join(text.itertext()), "от свечи до зеркала \u2013 30 см")
+        self.assertLess(float(text.get("y")), 120)
+        self.assertGreaterEqual(float(text.get("font-size")), 36)
+
+
 class Question7WrongDrawing(unittest.TestCase):
     """Question 7 of level 1 ("На каком рисунке допущена ошибка?") is keyed "2": exactly
     drawing 2 must break the law of refraction."""
