@@ -87,6 +87,31 @@ class Question5CandleDistance(unittest.TestCase):
         self.assertGreaterEqual(float(text.get("font-size")), 36)
 
 
+class Question6RefractionIntoWater(unittest.TestCase):
+    """Question 6 of level 1 (keyed "уменьшается"): the ray from air into water bends
+    towards the vertical, as light that slows down does."""
+
+    tree = g.load("image10")
+
+    def test_the_ray_comes_down_from_the_upper_left_and_bends_towards_the_vertical(self):
+        inc = g.points(self.tree, "q6-ray-incident")
+        out = g.points(self.tree, "q6-ray-refracted")
+        self.assertLess(math.dist(inc[-1], out[0]), 0.5)
+        self.assertLess(inc[0][0], inc[-1][0])
+        self.assertLess(inc[0][1], inc[-1][1])
+        i = angle_from_normal(self.tree, "q6-ray-incident")
+        r = angle_from_normal(self.tree, "q6-ray-refracted")
+        self.assertLess(r, i - 10)
+        index = math.sin(math.radians(i)) / math.sin(math.radians(r))
+        self.assertAlmostEqual(index, 1.33, delta=0.05)
+
+    def test_the_ray_breaks_on_the_horizontal_boundary(self):
+        boundary = g.points(self.tree, "q6-boundary")
+        self.assertAlmostEqual(g.line_angle(g.direction(*boundary), 0), 0, delta=0.1)
+        self.assertAlmostEqual(g.points(self.tree, "q6-ray-refracted")[0][1], boundary[0][1],
+                               delta=0.5)
+
+
 class Question7WrongDrawing(unittest.TestCase):
     """Question 7 of level 1 ("На каком рисунке допущена ошибка?") is keyed "2": exactly
     drawing 2 must break the law of refraction."""
