@@ -188,5 +188,47 @@ class Question7WrongDrawing(unittest.TestCase):
         self.assertLess(inc[-1][1], inc[0][1])
 
 
+class Question10Magnification(unittest.TestCase):
+    """Question 10 of level 1 is keyed "2": the pin is labelled 3 cm, its image in the
+    magnifier 6 cm, and the image is drawn twice as long as the pin."""
+
+    tree = g.load("image14")
+
+    def length(self, ident):
+        el = g.element(self.tree, ident)
+        self.assertIsNone(el.get("transform"))
+        return float(el.get("width"))
+
+    def test_the_image_is_drawn_twice_as_long_as_the_pin(self):
+        self.assertAlmostEqual(self.length("q10-pin-image") / self.length("q10-pin-object"), 2,
+                               delta=0.01)
+
+    def test_the_labels(self):
+        self.assertEqual(g.element(self.tree, "q10-label-object").text, "3 см")
+        self.assertEqual(g.element(self.tree, "q10-label-image").text, "6 см")
+        for ident in ("q10-label-object", "q10-label-image"):
+            self.assertGreaterEqual(float(g.element(self.tree, ident).get("font-size")), 36)
+
+    def test_the_image_and_its_label_lie_in_the_lens_and_the_pin_outside(self):
+        lens = g.element(self.tree, "q10-lens")[0]
+        cx, cy, r = (float(lens.get(k)) for k in ("cx", "cy", "r"))
+
+        def inside(x, y):
+            return math.dist((x, y), (cx, cy)) < r
+
+        def corners(ident):
+            el = g.element(self.tree, ident)
+            x, y = float(el.get("x")), float(el.get("y"))
+            w, h = float(el.get("width")), float(el.get("height"))
+            return [(x, y), (x + w, y), (x, y + h), (x + w, y + h)]
+
+        self.assertTrue(all(inside(*p) for p in corners("q10-pin-image")))
+        self.assertFalse(any(inside(*p) for p in corners("q10-pin-object")))
+        image_label = g.element(self.tree, "q10-label-image")
+        self.assertTrue(inside(float(image_label.get("x")), float(image_label.get("y"))))
+        object_label = g.element(self.tree, "q10-label-object")
+        self.assertFalse(inside(float(object_label.get("x")), float(object_label.get("y"))))
+
+
 if __name__ == "__main__":
     unittest.main()
