@@ -1,0 +1,234 @@
+#!/usr/bin/python3
+"""Checks over the sources of the level 1 question pictures where the drawing decides the
+answer: which of the four drawings of question 7 is wrong, the diffuse reflection of
+question 4, the candle's distance in question 5, the refraction of question 6 and the
+pin and its image in question 10."""
+
+import math
+import os
+import re
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import svg_geometry as g  # noqa: E402
+
+UP, DOWN = 90.0, -90.0  # directions of the normal (a vertical line) in svg_geometry's terms
+
+
+def ray_direction(tree, ident):
+    """Direction of travel of a ray drawn from its first point to its last."""
+    pts = g.points(tree, ident)
+    return g.direction(pts[0], pts[-1])
+
+
+def angle_from_normal(tree, ident):
+    """The angle between a ray and the vertical normal, 0 to 90 degrees."""
+    return g.line_angle(ray_direction(tree, ident), UP)
+
+
+def surface_tangent(tree, ident, at):
+    """Direction of a smooth path of cubic curves (M x y C ... ) where it passes through the
+    point `at`: the line from the last control point before `at` to `at` itself."""
+    d = g.element(tree, ident).get("d")
+    nums = [float(x) for x in re.findall(r"-?\d*\.?\d+", d)]
+    start, rest = (nums[0], nums[1]), nums[2:]
+    for i in range(0, len(rest), 6):
+        c2, end = (rest[i + 2], rest[i + 3]), (rest[i + 4], rest[i + 5])
+        if math.dist(end, at) < 0.5:
+            return g.line_angle(g.direction(c2, end), 0.0) * (1 if end[1] < c2[1] else -1)
+    raise AssertionError(f"{ident} does not pass through {at}")
+
+
+class Question4DiffuseReflection(unittest.TestCase):
+    """Question 4 of level 1 ("Назовите вид отражения") is keyed "диффузное": parallel rays
+    must leave the surface in clearly different directions."""
+
+    tree = g.load("image08")
+    colours = ("red", "green", "blue")
+
+    def test_incident_rays_are_parallel_and_come_down_from_the_upper_left(self):
+        dirs = [ray_direction(self.tree, f"q4-{c}-incident") for c in self.colours]
+        for d in dirs:
+            self.assertAlmostEqual(g.angle_between(d, dirs[0]), 0, delta=0.5)
+        self.assertTrue(-90 < dirs[0] < 0)
+
+    def test_reflected_rays_spread_in_three_directions(self):
+        dirs = {c: ray_direction(self.tree, f"q4-{c}-reflected") for c in self.colours}
+        for a in self.colours:
+            for b in self.colours:
+                if a < b:
+                    self.assertGreater(g.angle_between(dirs[a], dirs[b]), 20, f"{a} and {b}")
+        self.assertLess(dirs["red"], 30)          # shallow, to the right
+        self.assertGreater(dirs["green"], 70)     # steeply upwards
+        self.assertTrue(30 < dirs["blue"] < 70)   # up to the right
+
+    def test_each_ray_reflects_about_the_local_normal_of_the_surface(self):
+        for c in self.colours:
+            inc = g.points(self.tree, f"q4-{c}-incident")
+            out = g.points(self.tree, f"q4-{c}-reflected")
+            self.assertLess(math.dist(inc[-1], out[0]), 0.5)
+            normal = surface_tangent(self.tree, "q4-surface", inc[-1]) + 90
+            back = g.direction(inc[-1], inc[0])
+            self.assertAlmostEqual(g.angle_between(back, normal),
+                                   g.angle_between(ray_direction(self.tree, f"q4-{c}-reflected"),
+                                                   normal), delta=1, msg=c)
+
+
+class Question5CandleDistance(unittest.TestCase):
+    """Question 5 of level 1 is keyed "60 см": the picture is the only place that says the
+    candle stands 30 cm from the mirror."""
+
+    def test_the_distance_is_written_across_the_top(self):
+        tree = g.load("image09")
+        text = g.element(tree, "q5-distance")
+        self.assertEqual("".join(text.itertext()), "от свечи до зеркала \u2013 30 см")
+        self.assertLess(float(text.get("y")), 120)
+        self.assertGreaterEqual(float(text.get("font-size")), 36)
+
+
+class Question6RefractionIntoWater(unittest.TestCase):
+    """Question 6 of level 1 (keyed "уменьшается"): the ray from air into water bends
+    towards the vertical, as light that slows down does."""
+
+    tree = g.load("image10")
+
+    def test_the_ray_comes_down_from_the_upper_left_and_bends_towards_the_vertical(self):
+        inc = g.points(self.tree, "q6-ray-incident")
+        out = g.points(self.tree, "q6-ray-refracted")
+        self.assertLess(math.dist(inc[-1], out[0]), 0.5)
+        self.assertLess(inc[0][0], inc[-1][0])
+        self.assertLess(inc[0][1], inc[-1][1])
+        i = angle_from_normal(self.tree, "q6-ray-incident")
+        r = angle_from_normal(self.tree, "q6-ray-refracted")
+        self.assertLess(r, i - 10)
+        index = math.sin(math.radians(i)) / math.sin(math.radians(r))
+        self.assertAlmostEqual(index, 1.33, delta=0.05)
+
+    def test_the_ray_breaks_on_the_horizontal_boundary(self):
+        boundary = g.points(self.tree, "q6-boundary")
+        self.assertAlmostEqual(g.line_angle(g.direction(*boundary), 0), 0, delta=0.1)
+        self.assertAlmostEqual(g.points(self.tree, "q6-ray-refracted")[0][1], boundary[0][1],
+                               delta=0.5)
+
+
+class Question7WrongDrawing(unittest.TestCase):
+    """Question 7 of level 1 ("На каком рисунке допущена ошибка?") is keyed "2": exactly
+    drawing 2 must break the law of refraction."""
+
+    tree = g.load("image11")
+
+    def meets_at_normal(self, n):
+        inc = g.points(self.tree, f"q7-d{n}-incident")
+        ref = g.points(self.tree, f"q7-d{n}-refracted")
+        self.assertAlmostEqual(inc[-1][0], ref[0][0], delta=0.5)
+        self.assertAlmostEqual(inc[-1][1], ref[0][1], delta=0.5)
+        return inc, ref
+
+    def refraction_is_right(self, n):
+        """True when drawing n bends the way light does: towards the normal going down
+        from air into water, away from it going up from water into air."""
+        inc, ref = self.meets_at_normal(n)
+        i = angle_from_normal(self.tree, f"q7-d{n}-incident")
+        r = angle_from_normal(self.tree, f"q7-d{n}-refracted")
+        going_down = inc[-1][1] > inc[0][1]
+        # both rays keep travelling the same way (down or up) and cross the normal
+        self.assertEqual(going_down, ref[-1][1] > ref[0][1])
+        self.assertLess(inc[0][0], inc[-1][0])
+        self.assertLess(ref[0][0], ref[-1][0])
+        if going_down:
+            return r < i - 5
+        return r > i + 5
+
+    def test_only_drawing_2_is_wrong(self):
+        wrong = [n for n in (1, 2, 3, 4) if not self.refraction_is_right(n)]
+        self.assertEqual(wrong, [2])
+
+    def test_drawing_2_is_flatter_than_its_incident_ray(self):
+        self.assertGreater(angle_from_normal(self.tree, "q7-d2-refracted"),
+                           angle_from_normal(self.tree, "q7-d2-incident") + 10)
+
+    def test_drawings_1_to_3_share_the_incident_ray(self):
+        dirs = [ray_direction(self.tree, f"q7-d{n}-incident") for n in (1, 2, 3)]
+        for d in dirs[1:]:
+            self.assertAlmostEqual(g.angle_between(dirs[0], d), 0, delta=0.5)
+
+    def test_drawing_1_reflects_at_the_same_angle(self):
+        i = angle_from_normal(self.tree, "q7-d1-incident")
+        refl = g.points(self.tree, "q7-d1-reflected")
+        self.assertLess(refl[-1][1], refl[0][1])  # back up into the air
+        self.assertAlmostEqual(angle_from_normal(self.tree, "q7-d1-reflected"), i, delta=0.5)
+
+    def test_right_drawings_follow_snells_law_for_water(self):
+        for n in (1, 3, 4):
+            i = angle_from_normal(self.tree, f"q7-d{n}-incident")
+            r = angle_from_normal(self.tree, f"q7-d{n}-refracted")
+            air, water = (i, r) if n != 4 else (r, i)
+            index = math.sin(math.radians(air)) / math.sin(math.radians(water))
+            self.assertAlmostEqual(index, 1.33, delta=0.05, msg=f"drawing {n}")
+
+    def test_each_drawing_carries_its_number_in_reading_order(self):
+        corners = {}
+        for n in (1, 2, 3, 4):
+            panel = g.element(self.tree, f"q7-drawing-{n}")
+            texts = [t.text for t in panel.iter() if t.tag.endswith("text")]
+            self.assertIn(str(n), texts)
+            ids = {el.get("id") for el in panel.iter()}
+            self.assertIn(f"q7-d{n}-incident", ids)
+            self.assertIn(f"q7-d{n}-refracted", ids)
+            corners[n] = g.points(self.tree, f"q7-d{n}-incident")[-1]
+        self.assertLess(corners[1][0], corners[2][0])
+        self.assertLess(corners[3][0], corners[4][0])
+        self.assertLess(corners[1][1], corners[3][1])
+        self.assertLess(corners[2][1], corners[4][1])
+        self.assertAlmostEqual(corners[1][1], corners[2][1], delta=1)
+
+    def test_drawing_4_comes_up_from_the_water(self):
+        inc = g.points(self.tree, "q7-d4-incident")
+        self.assertLess(inc[-1][1], inc[0][1])
+
+
+class Question10Magnification(unittest.TestCase):
+    """Question 10 of level 1 is keyed "2": the pin is labelled 3 cm, its image in the
+    magnifier 6 cm, and the image is drawn twice as long as the pin."""
+
+    tree = g.load("image14")
+
+    def length(self, ident):
+        el = g.element(self.tree, ident)
+        self.assertIsNone(el.get("transform"))
+        return float(el.get("width"))
+
+    def test_the_image_is_drawn_twice_as_long_as_the_pin(self):
+        self.assertAlmostEqual(self.length("q10-pin-image") / self.length("q10-pin-object"), 2,
+                               delta=0.01)
+
+    def test_the_labels(self):
+        self.assertEqual(g.element(self.tree, "q10-label-object").text, "3 см")
+        self.assertEqual(g.element(self.tree, "q10-label-image").text, "6 см")
+        for ident in ("q10-label-object", "q10-label-image"):
+            self.assertGreaterEqual(float(g.element(self.tree, ident).get("font-size")), 36)
+
+    def test_the_image_and_its_label_lie_in_the_lens_and_the_pin_outside(self):
+        lens = g.element(self.tree, "q10-lens")[0]
+        cx, cy, r = (float(lens.get(k)) for k in ("cx", "cy", "r"))
+
+        def inside(x, y):
+            return math.dist((x, y), (cx, cy)) < r
+
+        def corners(ident):
+            el = g.element(self.tree, ident)
+            x, y = float(el.get("x")), float(el.get("y"))
+            w, h = float(el.get("width")), float(el.get("height"))
+            return [(x, y), (x + w, y), (x, y + h), (x + w, y + h)]
+
+        self.assertTrue(all(inside(*p) for p in corners("q10-pin-image")))
+        self.assertFalse(any(inside(*p) for p in corners("q10-pin-object")))
+        image_label = g.element(self.tree, "q10-label-image")
+        self.assertTrue(inside(float(image_label.get("x")), float(image_label.get("y"))))
+        object_label = g.element(self.tree, "q10-label-object")
+        self.assertFalse(inside(float(object_label.get("x")), float(object_label.get("y"))))
+
+
+if __name__ == "__main__":
+    unittest.main()
