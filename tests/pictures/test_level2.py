@@ -70,5 +70,96 @@ class Question4Reflection(unittest.TestCase):
         self.assertAlmostEqual(ends[1] % 360, 180, delta=0.5)   # along the ground to the left
 
 
+class Question6Refraction(unittest.TestCase):
+    """Image20: the ray enters a liquid of refractive index 2 and bends towards the normal
+    as Snell's law says."""
+
+    def setUp(self):
+        self.t = load("image20")
+        self.inc = points(self.t, "q6-ray-incident")
+        self.ref = points(self.t, "q6-ray-refracted")
+        self.boundary = points(self.t, "q6-boundary")
+        self.normal = points(self.t, "q6-normal")
+
+    def test_index_label_reads_n_equals_2_in_the_lower_medium(self):
+        label = element(self.t, "q6-index")
+        self.assertEqual(label.text, "n=2")
+        self.assertGreater(float(label.get("y")), self.boundary[0][1])
+
+    def test_ray_comes_from_the_upper_left_and_goes_on_down_to_the_right(self):
+        vertex = self.inc[-1]
+        self.assertLess(dist(vertex, self.ref[0]), 1)
+        self.assertAlmostEqual(vertex[1], self.boundary[0][1], delta=1)
+        self.assertAlmostEqual(vertex[0], self.normal[0][0], delta=1)
+        self.assertLess(self.inc[0][0], vertex[0])
+        self.assertLess(self.inc[0][1], vertex[1])
+        self.assertGreater(self.ref[-1][0], vertex[0])
+        self.assertGreater(self.ref[-1][1], vertex[1])
+
+    def test_refraction_follows_snell_with_index_2(self):
+        down = 270
+        i = angle_between(direction(*self.inc), down)
+        r = angle_between(direction(*self.ref), down)
+        self.assertLess(r, i)
+        ratio = math.sin(math.radians(i)) / math.sin(math.radians(r))
+        self.assertAlmostEqual(ratio, 2, delta=0.03)
+
+
+class Question7GlassToAir(unittest.TestCase):
+    """Image21: the ray in the glass meets the boundary 47 degrees from the normal; of the
+    three numbered directions in the air only 3 bends away from the normal."""
+
+    WANTED = {"1": 16, "2": 48, "3": 77}
+
+    def setUp(self):
+        self.t = load("image21")
+        self.inc = points(self.t, "q7-ray-incident")
+        self.normal = points(self.t, "q7-normal")
+        self.boundary = points(self.t, "q7-boundary")
+        self.vertex = self.inc[-1]
+        self.up = direction(self.normal[-1], self.normal[0])
+
+    def test_normal_is_perpendicular_to_the_boundary_at_the_point_of_incidence(self):
+        self.assertAlmostEqual(line_angle(direction(*self.boundary), 0), 0, delta=0.2)
+        self.assertAlmostEqual(line_angle(direction(*self.normal), direction(*self.boundary)), 90,
+                               delta=0.2)
+        self.assertAlmostEqual(self.vertex[1], self.boundary[0][1], delta=1)
+        self.assertAlmostEqual(self.vertex[0], self.normal[0][0], delta=1)
+
+    def test_incident_ray_comes_up_through_the_glass_47_degrees_from_the_normal(self):
+        start = self.inc[0]
+        self.assertGreater(start[1], self.vertex[1])      # below the boundary: in the glass
+        self.assertLess(start[0], self.vertex[0])         # from the left
+        for p, q in zip(self.inc, self.inc[1:]):
+            self.assertAlmostEqual(angle_between(direction(p, q), self.up), 47, delta=0.3)
+
+    def test_directions_in_the_air_at_16_48_and_77_degrees(self):
+        for n, wanted in self.WANTED.items():
+            ray = points(self.t, "q7-ray-" + n)
+            self.assertLess(dist(ray[0], self.vertex), 1, n)
+            self.assertLess(ray[-1][1], self.vertex[1], n)   # into the air
+            self.assertGreater(ray[-1][0], self.vertex[0], n)  # on across the normal
+            self.assertAlmostEqual(angle_between(direction(*ray), self.up), wanted, delta=0.3)
+
+    def test_only_direction_3_bends_clearly_away_from_the_normal(self):
+        incidence = angle_between(direction(self.inc[0], self.vertex), self.up)
+        angle = {n: angle_between(direction(*points(self.t, "q7-ray-" + n)), self.up)
+                 for n in self.WANTED}
+        self.assertLess(angle["1"], incidence - 10)              # towards the normal
+        self.assertAlmostEqual(angle["2"], incidence, delta=2)   # nearly straight on
+        self.assertGreater(angle["3"], incidence + 10)           # away from it
+
+    def test_each_number_stands_at_the_tip_of_its_own_ray(self):
+        tips = {n: points(self.t, "q7-ray-" + n)[-1] for n in self.WANTED}
+        for n in self.WANTED:
+            label = element(self.t, "q7-label-" + n)
+            self.assertEqual(label.text, n)
+            # the middle of a numeral about 68 px high lies some 24 px above its baseline
+            centre = (float(label.get("x")), float(label.get("y")) - 24)
+            nearest = min(tips, key=lambda k: dist(tips[k], centre))
+            self.assertEqual(nearest, n)
+            self.assertLess(dist(tips[n], centre), 70)
+
+
 if __name__ == "__main__":
     unittest.main()
