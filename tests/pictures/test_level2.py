@@ -161,5 +161,54 @@ class Question7GlassToAir(unittest.TestCase):
             self.assertLess(dist(tips[n], centre), 70)
 
 
+class Question9FocalLength(unittest.TestCase):
+    """Image23: rays parallel to the axis meet at the focus, and the "5 см" arrow spans the
+    lens to the focus: the focal length the pupil turns into an optical power."""
+
+    def setUp(self):
+        self.t = load("image23")
+        self.axis = points(self.t, "q9-axis")
+        lens = element(self.t, "q9-lens")
+        self.lens_x = float(lens.get("x")) + float(lens.get("width")) / 2
+        self.axis_y = self.axis[0][1]
+
+    def crossing(self, n):
+        """Where the outgoing ray n crosses the axis (x)."""
+        p, q = points(self.t, f"q9-ray-{n}-out")
+        return p[0] + (self.axis_y - p[1]) * (q[0] - p[0]) / (q[1] - p[1])
+
+    def test_axis_is_horizontal(self):
+        self.assertAlmostEqual(line_angle(direction(*self.axis), 0), 0, delta=0.1)
+
+    def test_rays_come_parallel_to_the_axis_above_it_and_bend_at_the_lens(self):
+        for n in (1, 2):
+            inc = points(self.t, f"q9-ray-{n}-in")
+            out = points(self.t, f"q9-ray-{n}-out")
+            self.assertAlmostEqual(line_angle(direction(inc[0], inc[-1]), 0), 0, delta=0.1)
+            self.assertLess(inc[0][1], self.axis_y)
+            self.assertLess(inc[0][0], self.lens_x)
+            self.assertAlmostEqual(inc[-1][0], self.lens_x, delta=1)
+            self.assertLess(dist(inc[-1], out[0]), 1)
+            # bent down towards the axis, and on past it to the lower right
+            self.assertGreater(out[-1][1], self.axis_y)
+
+    def test_both_rays_cross_the_axis_at_one_point(self):
+        self.assertAlmostEqual(self.crossing(1), self.crossing(2), delta=1)
+        self.assertGreater(self.crossing(1), self.lens_x)
+
+    def test_the_5_cm_arrow_spans_the_lens_to_the_focus(self):
+        focus = self.crossing(1)
+        drop = points(self.t, "q9-focus-drop")
+        self.assertAlmostEqual(drop[0][0], focus, delta=1)
+        self.assertAlmostEqual(line_angle(direction(*drop), 90), 0, delta=0.1)
+        arrow = points(self.t, "q9-focal-arrow")
+        width = float(element(self.t, "q9-focal-arrow").get("stroke-width"))
+        # the arrowheads' tips lie two line widths beyond the ends of the line
+        ends = sorted(p[0] for p in arrow)
+        self.assertAlmostEqual(ends[0] - 2 * width, self.lens_x, delta=1.5)
+        self.assertAlmostEqual(ends[1] + 2 * width, focus, delta=1.5)
+        self.assertEqual(element(self.t, "q9-focal-length").text, "5 см")
+
+
 if __name__ == "__main__":
     unittest.main()
