@@ -210,5 +210,80 @@ class Question9FocalLength(unittest.TestCase):
         self.assertEqual(element(self.t, "q9-focal-length").text, "5 см")
 
 
+class Question10ShortSight(unittest.TestCase):
+    """Image24: the three eye drawings.  Retina and lens positions come from the eye part
+    (physics.svg#phys-eye: 260 x 200, lens centre (84, 100), retina (222, 100))."""
+
+    def setUp(self):
+        self.t = load("image24")
+
+    def eye(self, row):
+        use = element(self.t, f"q10-{row}-eye")
+        k = float(use.get("width")) / 260
+        x, y = float(use.get("x")), float(use.get("y"))
+        return x + 84 * k, x + 222 * k, y + 100 * k   # lens x, retina x, axis y
+
+    def axis_crossings(self, row):
+        """x of every point where a ray of the row reaches the axis after the eye lens."""
+        lens_x, _, axis_y = self.eye(row)
+        xs = []
+        for k in "ab":
+            pts = points(self.t, f"q10-{row}-ray-{k}")
+            xs += [p[0] for p in pts if p[0] > lens_x + 1 and abs(p[1] - axis_y) < 0.5]
+        return xs
+
+    def source_x(self, row):
+        return float(element(self.t, f"q10-{row}-source").get("cx"))
+
+    def test_rays_start_at_the_source_and_pass_the_eye_lens(self):
+        for row in ("near", "far", "fixed"):
+            lens_x, _, axis_y = self.eye(row)
+            for k in "ab":
+                pts = points(self.t, f"q10-{row}-ray-{k}")
+                self.assertAlmostEqual(pts[0][0], self.source_x(row), delta=0.5)
+                self.assertAlmostEqual(pts[0][1], axis_y, delta=0.5)
+                at_lens = [p for p in pts if abs(p[0] - lens_x) < 0.5]
+                self.assertEqual(len(at_lens), 1, (row, k))
+                # through the pupil: the iris leaves 20 of the eye's 200 units either side
+                scale = float(element(self.t, f"q10-{row}-eye").get("width")) / 260
+                self.assertLess(abs(at_lens[0][1] - axis_y), 20 * scale)
+
+    def test_near_source_is_focused_on_the_retina(self):
+        retina = self.eye("near")[1]
+        self.assertEqual([round(x - retina) for x in self.axis_crossings("near")], [0, 0])
+
+    def test_distant_source_is_focused_in_front_of_the_retina(self):
+        _, retina, _ = self.eye("far")
+        self.assertGreater(self.source_x("near"), self.source_x("far") + 50)
+        crossings = self.axis_crossings("far")
+        self.assertEqual(len(crossings), 2)
+        for x in crossings:
+            self.assertLess(x, retina - 15)
+
+    def test_diverging_lens_brings_the_focus_back_to_the_retina(self):
+        lens_x, retina, axis_y = self.eye("fixed")
+        self.assertAlmostEqual(self.source_x("fixed"), self.source_x("far"), delta=0.5)
+        self.assertEqual([round(x - retina) for x in self.axis_crossings("fixed")], [0, 0])
+        dot = element(self.t, "q10-fixed-image")
+        b = (float(dot.get("cx")), float(dot.get("cy")))
+        self.assertAlmostEqual(b[1], axis_y, delta=0.5)
+        # the blue dot lies nearer to the eye than the source
+        self.assertGreater(b[0], self.source_x("fixed") + 50)
+        use = element(self.t, "q10-fixed-lens")
+        lens_d = float(use.get("x")) + float(use.get("width")) / 2
+        self.assertTrue(b[0] < lens_d < lens_x)
+        for k in "ab":
+            pts = points(self.t, f"q10-fixed-ray-{k}")
+            at_d = [p for p in pts if abs(p[0] - lens_d) < 0.5][0]
+            at_eye = [p for p in pts if abs(p[0] - lens_x) < 0.5][0]
+            # after the diverging lens the ray runs as if it came from the blue dot
+            self.assertAlmostEqual(direction(b, at_d), direction(at_d, at_eye), delta=0.3)
+            # spreading: farther from the axis at the eye than at the diverging lens
+            self.assertGreater(abs(at_eye[1] - axis_y), abs(at_d[1] - axis_y))
+            virtual = points(self.t, f"q10-fixed-virtual-{k}")
+            self.assertLess(dist(virtual[0], b), 0.5)
+            self.assertLess(dist(virtual[-1], at_d), 0.5)
+
+
 if __name__ == "__main__":
     unittest.main()
