@@ -61,6 +61,16 @@ class Question4Reflection(unittest.TestCase):
         self.assertGreater(self.ref[-1][0], self.vertex[0])
         self.assertLess(self.ref[-1][1], self.vertex[1])
 
+    def test_label_stands_in_the_angle_between_the_ray_and_the_ground(self):
+        label = element(self.t, "q4-label")
+        self.assertEqual(label.text, "20°")
+        # the middle of the 52 px digits, some 18 px above the baseline
+        x, y = float(label.get("x")), float(label.get("y")) - 18
+        self.assertLess(x, self.vertex[0])
+        ray_y = self.vertex[1] - (self.vertex[0] - x) * math.tan(math.radians(20))
+        self.assertGreater(y, ray_y + 15)               # below the incoming ray
+        self.assertLess(y, self.ground[0][1] - 15)      # above the ground
+
     def test_arc_lies_between_the_incoming_ray_and_the_ground(self):
         a, b, r = arc_ends(self.t, "q4-arc")
         for p in (a, b):
@@ -283,6 +293,32 @@ class Question10ShortSight(unittest.TestCase):
             virtual = points(self.t, f"q10-fixed-virtual-{k}")
             self.assertLess(dist(virtual[0], b), 0.5)
             self.assertLess(dist(virtual[-1], at_d), 0.5)
+
+
+class Question1Distance(unittest.TestCase):
+    """Image15: the arrow runs from the Sun to the Earth and carries the distance."""
+
+    def setUp(self):
+        self.t = load("image15")
+
+    def centre(self, ident, radius_units, size_units):
+        use = element(self.t, ident)
+        k = float(use.get("width")) / size_units
+        return (float(use.get("x")) + size_units / 2 * k,
+                float(use.get("y")) + size_units / 2 * k), radius_units * k
+
+    def test_distance_reads_150_000_000_km_in_groups_of_three(self):
+        self.assertEqual(element(self.t, "q1-distance").text, "150 000 000 км")
+
+    def test_arrow_points_from_the_sun_to_the_earth(self):
+        sun, sun_r = self.centre("q1-sun", 90, 400)
+        earth, earth_r = self.centre("q1-earth", 90, 200)
+        pts = points(self.t, "q1-arrow")
+        tail = ((pts[0][0] + pts[-1][0]) / 2, (pts[0][1] + pts[-1][1]) / 2)
+        tip = max(pts, key=lambda p: dist(p, tail))
+        self.assertLess(dist(tail, sun), sun_r + 20)
+        self.assertLess(dist(tip, earth), earth_r + 10)
+        self.assertAlmostEqual(direction(tail, tip), direction(sun, earth), delta=1)
 
 
 if __name__ == "__main__":
