@@ -8,9 +8,6 @@
 namespace lp {
 
 namespace {
-constexpr Colour kRightMark = 0x8000;           // green
-constexpr Colour kWrongMark = 192;              // red
-constexpr Colour kNumberLabelColour = 14669525; // 0xDFD6D5, the designed background
 constexpr int kFinished = 11;                   // a step counter past the tenth question
 } // namespace
 
@@ -174,7 +171,7 @@ void Quiz::Command1_Click() {
     for (int i = 2; i <= 39; ++i)
         Image(i).Visible(false);
     for (int i = 6; i <= 15; ++i)
-        Label(i).BackColor(kNumberLabelColour);
+        Label(i).BackColor(kUnmarked);
     vars_.Step1 = 0;
     vars_.Step2 = 0;
     vars_.Step3 = 0;

@@ -10,6 +10,11 @@
 // "начать" (Command2) → ten times "ввод" (Command2) → "оценка" (Command1).
 namespace lp {
 
+// The background of a number label: right and wrong marks, and unmarked (as designed).
+inline constexpr Colour kRightMark = 0x8000;           // green
+inline constexpr Colour kWrongMark = 192;              // red
+inline constexpr Colour kUnmarked = 14669525;          // 0xDFD6D5, light blue-grey
+
 struct RunVariables {
     // Step counter of a level: k = 1..10 while question k is on screen, 11 once the
     // run is finished, 0 for the levels not played.

@@ -20,6 +20,8 @@ packages=(
     libqt6widgets6 libqt6gui6 fonts-liberation2
     # tests: a private X server, real pointer events, screenshots
     python3 python3-xlib xvfb xauth xdotool x11-utils imagemagick
+    # tests through the accessibility bus, as a screen reader reads the window
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
     # picture tools: rendering the SVG sources and the faces they are set in
     librsvg2-bin fontconfig fonts-paratype fonts-noto-core
 )

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -24,7 +25,44 @@ void drawCaption(QPainter& p, const QRect& r, const QString& text, const QPalett
     p.drawText(r, flags, text);
 }
 
+// An option button to a screen reader: a radio button, selected by its press action
+// through a real click, so that what a click does happens too.
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(GraphicalButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            if (button()->isEnabled() && button()->isVisible())
+                button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    GraphicalButton* button() const { return static_cast<GraphicalButton*>(widget()); }
+};
+
 } // namespace
+
+QAccessibleInterface* accessibleControl(QObject* object) {
+    if (auto* picture = dynamic_cast<Picture*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto* button = dynamic_cast<GraphicalButton*>(object); button != nullptr && button->isCheckable())
+        return new OptionAccessible(button);
+    return nullptr;
+}
 
 void GraphicalButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+class QAccessibleInterface;
+
 // The control kinds of the window, drawn in the window's own look: flat colour-filled
 // buttons with a raised (or, while selected, sunken) bevel, a titled frame with an
 // etched border, bordered labels, and pictures stretched over their rectangle.
@@ -20,6 +22,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// The accessible interface of a control of this file where the toolkit's own does not
+// fit: an option button is a radio button whose action selects it as a click does (so
+// the level buttons' handlers run), a picture is a graphic. nullptr for other objects.
+QAccessibleInterface* accessibleControl(QObject* object);
 
 // A frame: a group box with a coloured caption at its top left.
 class Frame : public QGroupBox {

@@ -43,4 +43,13 @@ constexpr int kPictureLeft = 240, kPictureTop = 1320, kPictureSize = 4455;
 
 std::string_view kindName(Kind kind);
 
+// What a screen reader says of the controls whose captions alone say too little.
+namespace speech {
+constexpr std::string_view kLevelButton = "Уровень: ";  // + "простой"
+constexpr std::string_view kAnswerButton = "Ответ ";    // + "A" + ": " + the answer
+constexpr std::string_view kNumberLabel = "Вопрос ";    // + "1"
+constexpr std::string_view kRightMark = ": верно";
+constexpr std::string_view kWrongMark = ": неверно";
+} // namespace speech
+
 } // namespace lp::design

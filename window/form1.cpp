@@ -5,6 +5,8 @@
 #include "picture_decoder.h"
 #include "picture_set.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QIcon>
@@ -35,6 +37,16 @@ QFont designFont(int pixels) {
     return font;
 }
 
+QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// To a screen reader the window is a window (not a bare panel); pictures and option
+// buttons have interfaces of their own.
+QAccessibleInterface* accessibleInterface(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<Form1*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return accessibleControl(object);
+}
+
 QRect pixelRect(const design::ControlRow& row) {
     return {design::pixels(row.left), design::pixels(row.top), design::pixels(row.width),
             design::pixels(row.height)};
@@ -49,6 +61,8 @@ void setColour(QWidget& w, QPalette::ColorRole role, QColor colour) {
 } // namespace
 
 Form1::Form1(PictureSource* pictures) : quiz_(*this) {
+    static const bool accessibleFactory = (QAccessible::installFactory(accessibleInterface), true);
+    (void)accessibleFactory;
     setWindowTitle(QString::fromUtf8(design::kForm1.Caption.data(),
                                      qsizetype(design::kForm1.Caption.size())));
     resize(design::pixels(design::kForm1.Width), design::pixels(design::kForm1.Height));
@@ -107,12 +121,16 @@ void Form1::createControls(PictureSource& pictures) {
         case Kind::Command:
         case Kind::Option: {
             auto* button = new GraphicalButton(parent);
+            // Checkable first: a screen reader's view of the button is made at its first
+            // change and kept.
+            button->setCheckable(row.kind == Kind::Option);
             button->setText(caption);
             button->setAutoDefault(false);
             setColour(*button, QPalette::Button, qColor(row.back));
             if (row.kind == Kind::Option) {
-                button->setCheckable(true);
                 setColour(*button, QPalette::ButtonText, qColor(row.fore));
+                if (row.container == 1)
+                    button->setAccessibleName(qs(design::speech::kLevelButton) + caption);
                 options_[index] = button;
             } else {
                 commands_[index] = button;
@@ -143,6 +161,8 @@ void Form1::createControls(PictureSource& pictures) {
         case Kind::Image: {
             auto* picture = new Picture(parent);
             picture->setImage(pictures.take(row.number));
+            picture->setAccessibleName(PictureSet::accessibleName(row.number));
+            picture->setAccessibleDescription(qs(PictureSet::description(row.number)));
             images_[index] = picture;
             w = picture;
             break;
@@ -160,6 +180,11 @@ void Form1::createControls(PictureSource& pictures) {
         w->setGeometry(pixelRect(row));
         w->raise();
     }
+
+    for (int n = 2; n <= 5; ++n)
+        nameAnswerButton(n);
+    for (int n = 6; n <= 15; ++n)
+        nameNumberLabel(n, kUnmarked);
 
     // One exclusive group per frame: the level choice and the answer choice never touch.
     auto* levels = new QButtonGroup(this);
@@ -193,15 +218,56 @@ void Form1::setTabOrder() {
 }
 
 void Form1::bindEvents() {
-    const auto on = [this](GraphicalButton* button, void (Quiz::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { (quiz_.*handler)(); });
+    const auto on = [this](Kind kind, int number, void (Quiz::*handler)()) {
+        connect(static_cast<QAbstractButton*>(control(kind, number)), &QAbstractButton::clicked,
+                this, [this, kind, number, handler] {
+                    (quiz_.*handler)();
+                    settleFocus(kind, number);
+                });
     };
-    on(commands_[1], &Quiz::Command1_Click);
-    on(commands_[2], &Quiz::Command2_Click);
-    on(commands_[3], &Quiz::Command3_Click);
-    on(options_[1], &Quiz::Option1_Click);
-    on(options_[2], &Quiz::Option2_Click);
-    on(options_[3], &Quiz::Option3_Click);
+    on(Kind::Command, 1, &Quiz::Command1_Click);
+    on(Kind::Command, 2, &Quiz::Command2_Click);
+    on(Kind::Command, 3, &Quiz::Command3_Click);
+    on(Kind::Option, 1, &Quiz::Option1_Click);
+    on(Kind::Option, 2, &Quiz::Option2_Click);
+    on(Kind::Option, 3, &Quiz::Option3_Click);
+}
+
+// "Ok" leads to the level buttons, "начать" and "ввод" to the answer buttons (the
+// selected one, where the arrow keys change the answer), the last "ввод" to "оценка",
+// and "оценка" back to "Ok". A level click leaves the focus where the pupil put it.
+void Form1::settleFocus(Kind kind, int number) {
+    const auto selectedOr = [this](int first, int last) -> QWidget* {
+        for (int i = first; i <= last; ++i)
+            if (options_[std::size_t(i)]->isChecked())
+                return options_[std::size_t(i)];
+        return options_[std::size_t(first)];
+    };
+    QWidget* next = nullptr;
+    if (kind == Kind::Command && number == 3)
+        next = selectedOr(1, 3);
+    else if (kind == Kind::Command && number == 2)
+        next = commands_[1]->isEnabled() ? commands_[1] : selectedOr(4, 7);
+    else if (kind == Kind::Command && number == 1)
+        next = commands_[3];
+    if (next != nullptr && next->isVisible() && next->isEnabled())
+        next->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::nameAnswerButton(int answerLabel) {
+    const QString letter = options_[std::size_t(answerLabel + 2)]->text();
+    const QString answer = labels_[std::size_t(answerLabel)]->text();
+    options_[std::size_t(answerLabel + 2)]->setAccessibleName(
+        qs(design::speech::kAnswerButton) + letter + (answer.isEmpty() ? QString() : ": " + answer));
+}
+
+void Form1::nameNumberLabel(int numberLabel, Colour mark) {
+    QString name = qs(design::speech::kNumberLabel) + labels_[std::size_t(numberLabel)]->text();
+    if (mark == kRightMark)
+        name += qs(design::speech::kRightMark);
+    else if (mark == kWrongMark)
+        name += qs(design::speech::kWrongMark);
+    labels_[std::size_t(numberLabel)]->setAccessibleName(name);
 }
 
 void Form1::showCentred() {
@@ -244,8 +310,11 @@ void Form1::setEnabled(Kind kind, int number, bool enabled) {
 void Form1::setCaption(Kind kind, int number, std::string_view utf8) {
     const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     QWidget& w = existing(kind, number);
-    if (kind == Kind::Label)
+    if (kind == Kind::Label) {
         static_cast<QLabel&>(w).setText(text);
+        if (number >= 2 && number <= 5)
+            nameAnswerButton(number);
+    }
     else if (kind == Kind::Command || kind == Kind::Option)
         static_cast<QAbstractButton&>(w).setText(text);
     else
@@ -257,6 +326,8 @@ void Form1::setBackColor(Kind kind, int number, Colour colour) {
     if (kind != Kind::Label)
         runtimeError("Object doesn't support this property");
     setColour(w, QPalette::Window, qColor(colour));
+    if (number >= 6 && number <= 15)
+        nameNumberLabel(number, colour);
 }
 
 bool Form1::value(int option) const {

@@ -51,6 +51,12 @@ private:
     void createControls(PictureSource& pictures);
     void setTabOrder();
     void bindEvents();
+    // Moves the keyboard focus, after a handler, to the button a pupil will want next.
+    void settleFocus(Kind kind, int number);
+    // Names the answer button beside an answer label after the answer, and a number
+    // label after its question and mark, for screen readers.
+    void nameAnswerButton(int answerLabel);
+    void nameNumberLabel(int numberLabel, Colour mark);
 
     std::array<Frame*, 4> frames_{};
     std::array<QLabel*, 17> labels_{};

@@ -46,6 +46,20 @@ const PictureInfo& PictureSet::info(int number) {
     return kPictures[static_cast<std::size_t>(number - 1)];
 }
 
+QString PictureSet::accessibleName(int number) {
+    static constexpr const char* levels[] = {"", "простой", "средний", "сложный"};
+    const PictureInfo& p = info(number);
+    switch (p.role) {
+    case PictureRole::Title: return QStringLiteral("Титульный рисунок");
+    case PictureRole::LevelTable:
+        return QStringLiteral("Таблица оценок: %1 уровень").arg(QString::fromUtf8(levels[p.level]));
+    case PictureRole::Question: return QStringLiteral("Рисунок к вопросу %1").arg(p.index);
+    case PictureRole::Grade: return QStringLiteral("Ваша оценка — %1").arg(p.index);
+    case PictureRole::End: return QStringLiteral("Результат обработан");
+    }
+    return {};
+}
+
 QString PictureSet::resourcePath(int number) {
     return QStringLiteral(":/pictures/image%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
 }

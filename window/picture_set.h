@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <span>
+#include <string_view>
 
 // The 39 pictures of the picture area, each built into the program as a JPEG resource.
 namespace lp {
@@ -28,6 +29,12 @@ public:
     static std::span<const PictureInfo> all();
     static const PictureInfo& info(int number);
     static QString resourcePath(int number); // ":/pictures/imageNN.jpg"
+
+    // What a screen reader says of the picture: its role and number (e.g. "Рисунок к
+    // вопросу 4", "Ваша оценка — 5"), and a description of everything it shows, every
+    // text and datum included (UTF-8).
+    static QString accessibleName(int number);
+    static std::string_view description(int number);
 
     // Decodes one picture at the size it is drawn at: the picture area times the device
     // pixel ratio (a null image if it does not decode). The window decodes all of them

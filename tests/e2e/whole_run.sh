@@ -29,7 +29,7 @@ for n in $(seq 0 9); do
     if [ "$n" -lt 6 ]; then colour="0,128,0"; else colour="192,0,0"; fi
     expect_pixel "$shots/finished.png" "$x" 492 "$colour" "mark of question $((n + 1))"
 done
-expect_pixel "$shots/finished.png" 92 412 "192,0,0" "«оценка» enabled"
+expect_pixel "$shots/finished.png" 32 416 "192,0,0" "«оценка» enabled"
 
 click_at 92 428 # «оценка»
 shoot "$shots/graded.png"

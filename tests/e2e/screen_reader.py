@@ -1,0 +1,108 @@
+#!/usr/bin/python3
+"""Reads the program's window through the accessibility bus, as a screen reader does:
+the window's name, "Ok" pressed through its accessible action, the level buttons'
+names afterwards, and the description of the picture shown. Exits 1 on the first
+thing that is not as a pupil with a screen reader needs it."""
+
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def find_application(name, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    fail(f"no application {name!r} on the accessibility bus")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def by_name(root, name, role=None):
+    for node in descendants(root):
+        if node.name == name and (role is None or node.getRoleName() == role):
+            return node
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+app = find_application("light-phenomena")
+windows = [w for w in app if w is not None]
+if not windows or windows[0].name != "Световые явления":
+    fail(f"window names {[w.name for w in windows]}")
+window = windows[0]
+print(f"window: {window.name!r} ({window.getRoleName()})")
+
+picture = by_name(window, "Титульный рисунок")
+if picture is None or picture.getRoleName() not in ("image", "graphic"):
+    fail("the title picture is not there as a picture")
+print(f"picture: {picture.name!r}: {picture.description!r}")
+if "СВЕТОВЫЕ ЯВЛЕНИЯ" not in picture.description:
+    fail("the title picture's description does not give its title")
+
+ok = by_name(window, "Ok", "push button")
+if ok is None:
+    fail("no 'Ok' button")
+action = ok.queryAction()
+names = [action.getName(i) for i in range(action.nActions)]
+press = next((i for i, n in enumerate(names) if n in ("Press", "press", "click")), None)
+if press is None:
+    fail(f"'Ok' offers no press action, only {names}")
+action.doAction(press)
+
+deadline = time.monotonic() + 5
+level = None
+while time.monotonic() < deadline:
+    level = by_name(window, "Уровень: простой")
+    if level is not None and level.getState().contains(pyatspi.STATE_ENABLED):
+        break
+    time.sleep(0.2)
+else:
+    fail("after 'Ok' the level button «простой» is not enabled")
+if showing(ok):
+    fail("'Ok' still shows after it was pressed")
+start = by_name(window, "начать", "push button")
+if start is None or not showing(start):
+    fail("«начать» does not show after 'Ok'")
+print("Ok pressed: «Уровень: простой» enabled, «начать» shown")
+
+# Choose a level through its action; the level table picture is then described.
+level_action = level.queryAction()
+level_names = [level_action.getName(i) for i in range(level_action.nActions)]
+level_press = next((i for i, n in enumerate(level_names) if n in ("Press", "press", "click")), None)
+if level_press is None:
+    fail(f"«простой» offers no press action, only {level_names}")
+level_action.doAction(level_press)
+deadline = time.monotonic() + 5
+while time.monotonic() < deadline:
+    table = by_name(window, "Таблица оценок: простой уровень")
+    if table is not None and showing(table):
+        break
+    time.sleep(0.2)
+else:
+    found = by_name(window, "Таблица оценок: простой уровень")
+    fail("the level table picture is not shown after choosing «простой»: "
+         f"{found.getState().getStates() if found else 'absent'}; actions {level_names}")
+print(f"table: {table.description!r}")
+if "от 8 до 10 — оценка 3" not in table.description:
+    fail("the table's description lacks its rows")
+print("PASS")

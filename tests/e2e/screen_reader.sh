@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The program under Xvfb with a D-Bus session and the accessibility bus, read by
+# screen_reader.py as a screen reader would.
+# Usage: screen_reader.sh PROGRAM
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${LP_IN_DBUS_SESSION:-}" ]; then
+    LP_IN_DBUS_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+program=$1
+
+start_xvfb
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+sleep 0.5
+# Accessibility on for this session, as a screen reader turns it on.
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1 || true
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program "$program"
+/usr/bin/python3 "$(dirname "$0")/screen_reader.py"

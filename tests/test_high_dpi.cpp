@@ -1,0 +1,49 @@
+// On a screen scaled twice (run with QT_SCALE_FACTOR=2) the window is twice the size,
+// its pictures are decoded at the device resolution when it is created, and what the
+// picture area shows is that sharp picture, not a doubled small one.
+
+#include "support/form_driver.h"
+#include "window/application.h"
+#include "window/controls.h"
+#include "window/picture_set.h"
+
+#include <QtTest>
+
+using namespace lp;
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        setUpApplication();
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") != "2")
+            QSKIP("run with QT_SCALE_FACTOR=2");
+    }
+
+    void windowAndPicturesAtTwiceTheSize() {
+        test::FormDriver d;
+        QCOMPARE(d.form.devicePixelRatioF(), 2.0);
+        const QImage shot = d.form.grab().toImage();
+        QCOMPARE(shot.size(), QSize(1600, 1078));
+
+        auto* title = static_cast<Picture*>(d.w(Kind::Image, 1));
+        QVERIFY(title->image().width() >= 594 && title->image().height() >= 594);
+        // The picture area holds the picture pixel for pixel: compare the grab with a
+        // decode at 594 x 594, inside the one-pixel border (two device pixels).
+        const QImage expected = PictureSet::decode(1, 2.0).convertToFormat(QImage::Format_RGB32);
+        double diff = 0;
+        int samples = 0;
+        for (int y = 4; y < 590; y += 5)
+            for (int x = 4; x < 590; x += 5) {
+                const QColor a = shot.pixelColor(32 + x, 176 + y), b = expected.pixelColor(x, y);
+                diff += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue());
+                samples += 3;
+            }
+        QVERIFY2(diff / samples < 1.0, qPrintable(QString::number(diff / samples)));
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "test_high_dpi.moc"
