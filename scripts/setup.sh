@@ -22,6 +22,9 @@ packages=(
     python3 python3-xlib xvfb xauth xdotool x11-utils imagemagick
     # picture tools: rendering the SVG sources and the faces they are set in
     librsvg2-bin fontconfig fonts-paratype fonts-noto-core
+    # shipping: the Debian package's library dependencies (dpkg-shlibdeps), and the
+    # checkers of the package, the desktop entry and the AppStream metadata
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
