@@ -6,6 +6,7 @@
 #   scripts/setup.sh run     install, build and start the program
 #   scripts/setup.sh test    install, build and run every test
 #   scripts/setup.sh build   install and build only
+#   scripts/setup.sh package install, build and make the Debian package in build/package/
 #
 # Installing needs root: run it as root, or as a user who may use sudo.
 set -euo pipefail
@@ -47,5 +48,6 @@ case "${1:-build}" in
 run) exec "$build/light-phenomena" ;;
 test) exec ctest --test-dir "$build" --output-on-failure ;;
 build) ;;
-*) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+package) cd "$build" && exec cpack -G DEB -B "$PWD/package" ;;
+*) echo "usage: $0 run|test|build|package" >&2; exit 2 ;;
 esac
