@@ -32,7 +32,10 @@ names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for p in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 libstdc++6; do
     grep -qxF -- "$p" <<<"$names" || fail "Depends lacks $p"
 done
-field Description | grep -q 'Световые явления' || fail "the description does not name the program"
+# (Each output is read whole before it is searched: with pipefail, `grep -q` closing a
+# pipe early would fail the writer.)
+description=$(field Description)
+grep -q 'Световые явления' <<<"$description" || fail "the description does not name the program"
 
 # The contents: the files `cmake --install` puts under /usr, owned by root.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
@@ -58,5 +61,6 @@ owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | sort -u)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "$deb" "$tmp"
-file "$tmp/usr/bin/light-phenomena" | grep -q ', stripped' || fail "the program is not stripped"
+kind=$(file "$tmp/usr/bin/light-phenomena")
+grep -q ', stripped' <<<"$kind" || fail "the program is not stripped: $kind"
 echo "PASS: $(basename "$deb"): control fields and $(wc -l <<<"$files") files"

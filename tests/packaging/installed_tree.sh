@@ -72,8 +72,10 @@ done
 grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
 
 # The manual page and the changelog are gzip files a reader opens.
-zcat "$prefix/share/man/man1/light-phenomena.1.gz" | grep -q '^\.TH LIGHT-PHENOMENA 1' ||
-    fail "the manual page does not open"
-zcat "$prefix/share/doc/light-phenomena/changelog.gz" | head -n 1 | grep -q '^light-phenomena (' ||
-    fail "the changelog does not open"
+# (Read whole before searching: with pipefail, `grep -q` closing a pipe early would fail
+# the writer.)
+manual=$(zcat "$prefix/share/man/man1/light-phenomena.1.gz")
+grep -q '^\.TH LIGHT-PHENOMENA 1' <<<"$manual" || fail "the manual page does not open"
+changelog=$(zcat "$prefix/share/doc/light-phenomena/changelog.gz")
+[[ "$changelog" == "light-phenomena ("* ]] || fail "the changelog does not open"
 echo "PASS: cmake --install puts the program, its desktop entry, metadata and icons in place"
