@@ -6,6 +6,7 @@
 #   scripts/setup.sh run     install, build and start the program
 #   scripts/setup.sh test    install, build and run every test
 #   scripts/setup.sh build   install and build only
+#   scripts/setup.sh package install, build and make the Debian package in build/package/
 #
 # Installing needs root: run it as root, or as a user who may use sudo.
 set -euo pipefail
@@ -24,6 +25,9 @@ packages=(
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
     # picture tools: rendering the SVG sources and the faces they are set in
     librsvg2-bin fontconfig fonts-paratype fonts-noto-core
+    # shipping: the Debian package's library dependencies (dpkg-shlibdeps), and the
+    # checkers of the package, the desktop entry and the AppStream metadata
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
@@ -46,5 +50,6 @@ case "${1:-build}" in
 run) exec "$build/light-phenomena" ;;
 test) exec ctest --test-dir "$build" --output-on-failure ;;
 build) ;;
-*) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+package) cd "$build" && exec cpack -G DEB -B "$PWD/package" ;;
+*) echo "usage: $0 run|test|build|package" >&2; exit 2 ;;
 esac

@@ -153,6 +153,39 @@ private slots:
         QCOMPARE(QColor(image.pixel(15, 2)), QColor(255, 0, 0));
     }
 
+    // The icons that desktop menus show: the 32 x 32 one is the window icon pixel for
+    // pixel, the larger ones its smooth drawing at their size, all with a transparent
+    // ground around the letter Ф.
+    void desktopIcons() {
+        const QImage window = QImage(QStringLiteral(":/icon/light-phenomena.ico"))
+                                  .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(window.size(), QSize(32, 32));
+        const QString folder = QStringLiteral(LP_SOURCE_DIR "/assets/icon/png/");
+        for (const int size : {32, 48, 64, 128, 256}) {
+            const QString path = folder + QStringLiteral("light-phenomena-%1.png").arg(size);
+            QImageReader reader(path);
+            QCOMPARE(reader.format(), QByteArray("png"));
+            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!image.isNull(), qPrintable(path + ": " + reader.errorString()));
+            QCOMPARE(image.size(), QSize(size, size));
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(image.pixel(size - 1, size / 2)), 0);
+            // The red upper half of the bar of Ф, in the middle near the top.
+            const QRgb bar = image.pixel(size / 2, size * 4 / 32);
+            QCOMPARE(QColor(bar), QColor(255, 0, 0));
+            QCOMPARE(qAlpha(bar), 255);
+            if (size == 32) {
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 32; ++x) {
+                        const QRgb a = image.pixel(x, y), b = window.pixel(x, y);
+                        QCOMPARE(qAlpha(a), qAlpha(b));
+                        if (qAlpha(a) != 0)
+                            QCOMPARE(a, b);
+                    }
+            }
+        }
+    }
+
     // The structure check itself tells the faults it is there for.
     void formatCheckCatchesFaults() {
         QFile file(PictureSet::resourcePath(5));

@@ -8,6 +8,7 @@
 #include "window/picture_set.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QtTest>
@@ -91,6 +92,10 @@ private slots:
         QCOMPARE(d.form.size(), QSize(800, 539));
         QCOMPARE(d.form.palette().color(QPalette::Window), rgb(0, 0, 64));
         QVERIFY(d.form.windowIcon().availableSizes().contains(QSize(32, 32)));
+        // The desktop entry the window belongs to, which the project installs.
+        QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(kApplicationId));
+        QVERIFY(QFile::exists(QStringLiteral(LP_SOURCE_DIR "/packaging/%1.desktop")
+                                  .arg(QString::fromLatin1(kApplicationId))));
         // Sizable: nothing fixes the window's size.
         QCOMPARE(d.form.minimumSize(), QSize(0, 0));
         QCOMPARE(d.form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));

@@ -45,6 +45,8 @@ void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("light-phenomena"));
     QApplication::setApplicationDisplayName(QStringLiteral("Световые явления"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     // The same look on every desktop: the window draws its own buttons and frames, and
     // Fusion supplies the rest (label borders, palette).
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

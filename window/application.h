@@ -8,6 +8,11 @@ namespace lp {
 // The free face with Cyrillic that stands in for "MS Sans Serif".
 inline constexpr const char* kSubstituteFace = "Liberation Sans";
 
+// The application's id on the desktop: it names the desktop entry, the AppStream
+// metadata and the icon that `cmake --install` puts in place (packaging/), and the
+// window tells it to the desktop. Set once, in CMakeLists.txt (LP_APP_ID).
+inline constexpr const char* kApplicationId = LP_APP_ID;
+
 void setUpApplication();
 
 class Form1;
