@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 # Every system package the project needs, named once.
 packages=(
     # build
-    cmake ninja-build g++ qt6-base-dev libgl-dev
+    cmake ninja-build g++ qt6-base-dev libgl-dev libjpeg-dev
     # the program: Qt's widgets and platform plugins, and the face that stands in for
     # the window's "MS Sans Serif"
     libqt6widgets6 libqt6gui6 fonts-liberation2
@@ -32,7 +32,8 @@ packages=(
 
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
