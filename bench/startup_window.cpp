@@ -4,7 +4,11 @@
 // first complete paint and writes the monotonic clock of that moment, in nanoseconds,
 // to standard output.
 //
-// Usage: startup_window program|empty|straightforward
+// Usage: startup_window program|empty|straightforward|phases
+//
+// "phases" takes the program's steps one after another rather than overlapped, and
+// writes the time of each to standard output as "name milliseconds" lines: where the
+// start-up time goes.
 
 #include "window/application.h"
 #include "window/form1.h"
@@ -17,36 +21,45 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 #include <cstring>
 #include <ctime>
 
 namespace {
 
-// Ends the process once the window's first expose has been handled: the toolkit paints
+long long monotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// Calls `painted` once the window's first expose has been handled: the toolkit paints
 // every visible widget and flushes the window while it handles that event.
 class FirstPaint : public QObject {
 public:
-    static void watch(QWidget& window) {
-        window.windowHandle()->installEventFilter(new FirstPaint(&window));
+    static void watch(QWidget& window, std::function<void()> painted) {
+        window.windowHandle()->installEventFilter(new FirstPaint(&window, std::move(painted)));
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        }
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QTimer::singleShot(0, painted_);
         return false;
     }
 
 private:
-    explicit FirstPaint(QObject* parent) : QObject(parent) {}
+    FirstPaint(QObject* parent, std::function<void()> painted)
+        : QObject(parent), painted_(std::move(painted)) {}
+    std::function<void()> painted_;
 };
+
+// Writes the moment of the first complete paint and ends the process.
+void reportAndExit() {
+    std::printf("%lld\n", monotonicNanoseconds());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
 
 // The straightforward way: every picture read at full size, one after another.
 class FullSizePictures : public lp::PictureSource {
@@ -62,13 +75,56 @@ private:
     std::array<QImage, lp::PictureSet::Count> images_;
 };
 
+double millisecondsSince(long long& mark) {
+    const long long t = monotonicNanoseconds();
+    const double elapsed = double(t - mark) / 1e6;
+    mark = t;
+    return elapsed;
+}
+
+// Pictures decoded beforehand, handed to the window as they are.
+class ReadyPictures : public lp::PictureSource {
+public:
+    explicit ReadyPictures(qreal ratio) : ratio_(ratio) {
+        for (int n = 1; n <= lp::PictureSet::Count; ++n)
+            images_[std::size_t(n - 1)] = lp::PictureSet::decode(n, ratio);
+    }
+    qreal devicePixelRatio() const override { return ratio_; }
+    QImage take(int number) override { return images_[std::size_t(number - 1)]; }
+
+private:
+    qreal ratio_;
+    std::array<QImage, lp::PictureSet::Count> images_;
+};
+
+int phases(int argc, char* argv[]) {
+    long long mark = 0;
+    millisecondsSince(mark);
+    ReadyPictures pictures(lp::expectedDevicePixelRatio());
+    std::printf("decode-39-pictures-on-one-thread %.2f\n", millisecondsSince(mark));
+    QApplication app(argc, argv);
+    std::printf("application-and-display %.2f\n", millisecondsSince(mark));
+    lp::setUpApplication();
+    std::printf("style-and-fonts-settings %.2f\n", millisecondsSince(mark));
+    lp::Form1 form(&pictures);
+    std::printf("window-and-68-controls %.2f\n", millisecondsSince(mark));
+    form.showCentred();
+    std::printf("show %.2f\n", millisecondsSince(mark));
+    FirstPaint::watch(form, [&mark] {
+        std::printf("expose-and-first-paint %.2f\n", millisecondsSince(mark));
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    return QApplication::exec();
+}
+
 int emptyWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Световые явления"));
     window.resize(800, 539);
     window.show();
-    FirstPaint::watch(window);
+    FirstPaint::watch(window, reportAndExit);
     return QApplication::exec();
 }
 
@@ -78,7 +134,7 @@ int straightforward(int argc, char* argv[]) {
     FullSizePictures pictures;
     lp::Form1 form(&pictures);
     form.showCentred();
-    FirstPaint::watch(form);
+    FirstPaint::watch(form, reportAndExit);
     return QApplication::exec();
 }
 
@@ -90,8 +146,10 @@ int main(int argc, char* argv[]) {
         return emptyWindow(argc, argv);
     if (std::strcmp(variant, "straightforward") == 0)
         return straightforward(argc, argv);
+    if (std::strcmp(variant, "phases") == 0)
+        return phases(argc, argv);
     if (std::strcmp(variant, "program") == 0)
-        return lp::runProgram(argc, argv, [](lp::Form1& form) { FirstPaint::watch(form); });
-    std::fprintf(stderr, "usage: %s program|empty|straightforward\n", argv[0]);
+        return lp::runProgram(argc, argv, [](lp::Form1& form) { FirstPaint::watch(form, reportAndExit); });
+    std::fprintf(stderr, "usage: %s program|empty|straightforward|phases\n", argv[0]);
     return 2;
 }

@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 # Every system package the project needs, named once.
 packages=(
     # build
-    cmake ninja-build g++ qt6-base-dev libgl-dev libjpeg-dev
+    cmake ninja-build g++ qt6-base-dev libgl-dev libjpeg-dev libfontconfig-dev
     # the program: Qt's widgets and platform plugins, and the face that stands in for
     # the window's "MS Sans Serif"
     libqt6widgets6 libqt6gui6 fonts-liberation2

@@ -10,8 +10,11 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <tuple>
 
 namespace lp {
@@ -57,6 +60,9 @@ void setUpApplication() {
 
 int runProgram(int argc, char* argv[], void (*shown)(Form1&)) {
     PictureDecoder pictures(expectedDevicePixelRatio());
+    // Reading the font configuration is the largest part of the window's first use of a
+    // font; it needs nothing of the toolkit, so it runs while the toolkit connects.
+    std::thread fonts([] { FcInit(); });
 
     QList<std::tuple<QtMsgType, QString, QString>> held;
     heldMessages = &held;
@@ -70,6 +76,7 @@ int runProgram(int argc, char* argv[], void (*shown)(Form1&)) {
     }
 
     setUpApplication();
+    fonts.join();
     Form1 form(&pictures);
     form.showCentred();
     if (shown != nullptr)

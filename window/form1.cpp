@@ -30,10 +30,13 @@ QColor qColor(Colour colour) {
 
 // Every font of the window is "MS Sans Serif", bold, at a pixel size; where that face
 // is missing the application's substitution picks a free face with Cyrillic.
+// The face has every character the window shows (a test checks), so no fallback faces
+// are looked for, which spares the start a search through every installed font.
 QFont designFont(int pixels) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(pixels);
     font.setBold(true);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -70,14 +73,16 @@ Form1::Form1(PictureSource* pictures) : quiz_(*this) {
     setAutoFillBackground(true);
     setColour(*this, QPalette::Window, qColor(design::kForm1.BackColor));
 
-    if (pictures != nullptr && qFuzzyCompare(pictures->devicePixelRatio(), devicePixelRatioF())) {
-        createControls(*pictures);
-    } else {
-        PictureDecoder own(devicePixelRatioF());
-        createControls(own);
-    }
+    createControls();
     setTabOrder();
     bindEvents();
+    // The pictures last: while the controls were made, the decoder's workers went on.
+    if (pictures != nullptr && qFuzzyCompare(pictures->devicePixelRatio(), devicePixelRatioF())) {
+        takePictures(*pictures);
+    } else {
+        PictureDecoder own(devicePixelRatioF());
+        takePictures(own);
+    }
     quiz_.Form_Load();
 
     // The keyboard focus starts on the first button of the tab order that takes it.
@@ -91,7 +96,12 @@ Form1::Form1(PictureSource* pictures) : quiz_(*this) {
 
 Form1::~Form1() = default;
 
-void Form1::createControls(PictureSource& pictures) {
+void Form1::takePictures(PictureSource& pictures) {
+    for (int n = 1; n <= PictureSet::Count; ++n)
+        images_[std::size_t(n)]->setImage(pictures.take(n));
+}
+
+void Form1::createControls() {
     const auto rows = design::controls();
     // Rows run from the top of each container's stacking order to the bottom; creating
     // them bottom first puts each later one above the earlier ones. The window's own
@@ -160,7 +170,6 @@ void Form1::createControls(PictureSource& pictures) {
         }
         case Kind::Image: {
             auto* picture = new Picture(parent);
-            picture->setImage(pictures.take(row.number));
             picture->setAccessibleName(PictureSet::accessibleName(row.number));
             picture->setAccessibleDescription(qs(PictureSet::description(row.number)));
             images_[index] = picture;

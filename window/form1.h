@@ -48,7 +48,8 @@ private:
     using QWidget::setVisible;
 
     QWidget& existing(Kind kind, int number) const;
-    void createControls(PictureSource& pictures);
+    void createControls();
+    void takePictures(PictureSource& pictures);
     void setTabOrder();
     void bindEvents();
     // Moves the keyboard focus, after a handler, to the button a pupil will want next.

@@ -4,13 +4,19 @@
 
 #include <QResource>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
@@ -31,78 +37,116 @@ struct ErrorManager {
 
 void quiet(j_common_ptr, int) {}
 
-// The source pixels that make up each target pixel when `from` pixels shrink to `to`,
-// weighted by how much of the target pixel each covers (in 1/256; they sum to 256).
-struct Taps {
-    std::vector<int> first;  // first source pixel of each target pixel
-    std::vector<int> weight; // three weights per target pixel, from `first` on
+// How `from` pixels shrink to `to` (by less than two): each target pixel is the mean of
+// the source area it covers, so it takes up to three neighbouring source pixels, each
+// weighted by the share of the target pixel it covers (in 1/256; they sum to 256).
+// Unused taps have weight 0 and stay inside the source.
+struct AreaTaps {
+    std::vector<int> first;
+    std::vector<std::array<int, 3>> weight;
+
+    AreaTaps(int from, int to)
+        : first(static_cast<std::size_t>(to)), weight(static_cast<std::size_t>(to)) {
+        for (int t = 0; t < to; ++t) {
+            // The target pixel covers [t, t + 1) * from / to of the source, in 1/256ths.
+            const qint64 begin = qint64(t) * from * 256 / to, end = qint64(t + 1) * from * 256 / to;
+            const int start = std::min(int(begin / 256), std::max(0, from - 3));
+            first[std::size_t(t)] = start;
+            int total = 0;
+            int heaviest = 0;
+            for (int k = 0; k < 3; ++k) {
+                const qint64 lo = std::max(begin, qint64(start + k) * 256);
+                const qint64 hi = std::min(end, qint64(start + k + 1) * 256);
+                const int w = hi > lo ? int((hi - lo) * 256 / (end - begin)) : 0;
+                weight[std::size_t(t)][std::size_t(k)] = w;
+                total += w;
+                if (w > weight[std::size_t(t)][std::size_t(heaviest)])
+                    heaviest = k;
+            }
+            weight[std::size_t(t)][std::size_t(heaviest)] += 256 - total; // rounding
+        }
+    }
 };
 
-Taps areaTaps(int from, int to) {
-    Taps taps{std::vector<int>(static_cast<std::size_t>(to)),
-              std::vector<int>(static_cast<std::size_t>(to) * 3, 0)};
-    for (int t = 0; t < to; ++t) {
-        // The target pixel covers [t, t + 1) * from / to of the source, in 1/256 of a
-        // source pixel: at most three source pixels while the shrink is less than 2.
-        const int begin = t * from * 256 / to, end = (t + 1) * from * 256 / to;
-        const int first = begin / 256;
-        taps.first[std::size_t(t)] = first;
-        int total = 0;
-        for (int k = 0; k < 3 && first + k < from; ++k) {
-            const int lo = std::max(begin, (first + k) * 256), hi = std::min(end, (first + k + 1) * 256);
-            const int w = hi > lo ? (hi - lo) * 256 / (end - begin) : 0;
-            taps.weight[std::size_t(t) * 3 + std::size_t(k)] = w;
-            total += w;
-        }
-        taps.weight[std::size_t(t) * 3] += 256 - total; // rounding goes to the first
-    }
-    return taps;
-}
+// Area-averages rows of RGB32 pixels, fed one source row at a time as the decoder
+// yields them, into a side × side image, so no whole intermediate picture is ever held.
+// Down first, over whole rows of bytes at once (which the compiler turns into vector
+// instructions), then across each finished row. 16-bit fixed point: a byte times
+// weights that sum to 256 fits, and each step rounds back to a byte.
+class RowShrinker {
+public:
+    RowShrinker(int sourceWidth, int sourceHeight, int side)
+        : across_(sourceWidth, side), down_(sourceHeight, side), side_(side),
+          target_(side, side, QImage::Format_RGB32),
+          sums_{std::vector<quint16>(std::size_t(sourceWidth) * 4),
+                std::vector<quint16>(std::size_t(sourceWidth) * 4)},
+          row_(std::size_t(sourceWidth) * 4) {}
 
-// Shrinks an RGB32 image to side × side by area averaging (each target pixel the mean
-// of the source area it covers), in 8-bit fixed point, for shrinks of less than two.
-// Plain code rather than QPainter or QImage::scaled: the decoder runs before the
-// application exists, and this is several times cheaper.
-QImage shrinkByArea(const QImage& source, int side) {
-    const int sw = source.width(), sh = source.height();
-    const Taps across = areaTaps(sw, side), down = areaTaps(sh, side);
-    // First across each source row, keeping 16 bits a channel, then down the columns.
-    std::vector<quint16> rows(static_cast<std::size_t>(sh) * std::size_t(side) * 3);
-    for (int y = 0; y < sh; ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        quint16* out = &rows[std::size_t(y) * std::size_t(side) * 3];
-        for (int x = 0; x < side; ++x) {
-            const int first = across.first[std::size_t(x)];
-            const int* w = &across.weight[std::size_t(x) * 3];
-            int r = 0, g = 0, b = 0;
-            for (int k = 0; k < 3 && first + k < sw; ++k) {
-                const QRgb p = in[first + k];
-                r += qRed(p) * w[k];
-                g += qGreen(p) * w[k];
-                b += qBlue(p) * w[k];
-            }
-            out[3 * x] = quint16(r);
-            out[3 * x + 1] = quint16(g);
-            out[3 * x + 2] = quint16(b);
+    // Source row `y` (B, G, R, X bytes), in order from 0.
+    void add(int y, const uchar* bytes) {
+        // The row adds to the target rows it overlaps (two at most, one still open from
+        // the row before); a target row whose last source row this is, is finished.
+        for (int t = next_; t < side_ && down_.first[std::size_t(t)] <= y; ++t) {
+            const int k = y - down_.first[std::size_t(t)];
+            const quint16 w = quint16(k < 3 ? down_.weight[std::size_t(t)][std::size_t(k)] : 0);
+            quint16* __restrict sum = sums_[std::size_t(t) & 1].data();
+            const std::size_t n = row_.size();
+            if (k == 0)
+                for (std::size_t i = 0; i < n; ++i)
+                    sum[i] = quint16(bytes[i] * w);
+            else if (w != 0)
+                for (std::size_t i = 0; i < n; ++i)
+                    sum[i] = quint16(sum[i] + bytes[i] * w);
+            if (y == lastRow(t))
+                finish(t, sum);
         }
     }
-    QImage target(side, side, QImage::Format_RGB32);
-    for (int y = 0; y < side; ++y) {
-        const int first = down.first[std::size_t(y)];
-        const int* w = &down.weight[std::size_t(y) * 3];
-        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
-        for (int x = 0; x < side; ++x) {
-            int r = 0, g = 0, b = 0;
-            for (int k = 0; k < 3 && first + k < sh; ++k) {
-                const quint16* p = &rows[(std::size_t(first + k) * std::size_t(side) + std::size_t(x)) * 3];
-                r += p[0] * w[k];
-                g += p[1] * w[k];
-                b += p[2] * w[k];
-            }
-            out[x] = qRgb((r + (1 << 15)) >> 16, (g + (1 << 15)) >> 16, (b + (1 << 15)) >> 16);
-        }
+
+    QImage result() { return std::move(target_); }
+
+private:
+    int lastRow(int t) const {
+        const auto& w = down_.weight[std::size_t(t)];
+        return down_.first[std::size_t(t)] + (w[2] != 0 ? 2 : w[1] != 0 ? 1 : 0);
     }
-    return target;
+    void finish(int t, const quint16* __restrict sum) {
+        // Bytes alias everything: sizes and pointers are taken out of the loops first.
+        uchar* __restrict row = row_.data();
+        const std::size_t n = row_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            row[i] = uchar((sum[i] + 128) >> 8);
+        uchar* __restrict out = target_.scanLine(t); // B, G, R, X
+        const int* first = across_.first.data();
+        const std::array<int, 3>* weight = across_.weight.data();
+        for (int x = 0; x < side_; ++x) {
+            const uchar* p = row + 4 * first[x];
+            const int w0 = weight[x][0], w1 = weight[x][1], w2 = weight[x][2];
+            out[4 * x] = uchar((p[0] * w0 + p[4] * w1 + p[8] * w2 + 128) >> 8);
+            out[4 * x + 1] = uchar((p[1] * w0 + p[5] * w1 + p[9] * w2 + 128) >> 8);
+            out[4 * x + 2] = uchar((p[2] * w0 + p[6] * w1 + p[10] * w2 + 128) >> 8);
+            out[4 * x + 3] = 0xFF;
+        }
+        next_ = t + 1;
+    }
+
+    AreaTaps across_, down_;
+    int side_;
+    int next_ = 0; // the first target row not finished
+    QImage target_;
+    std::array<std::vector<quint16>, 2> sums_; // for the two target rows open at once
+    std::vector<uchar> row_;                   // a finished row, before it is shrunk across
+};
+
+// The pages of embedded data a picture was decoded from are not needed again: hand them
+// back, so that the compressed pictures do not stay in memory beside the decoded ones.
+// Only whole pages inside the picture's data are released; they are read-only pages of
+// the program file, which the system would read again if they were ever touched.
+void releasePages(const void* data, qsizetype size) {
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto begin = (std::uintptr_t(data) + page - 1) & ~(page - 1);
+    const auto end = (std::uintptr_t(data) + std::uintptr_t(size)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
 } // namespace
@@ -114,7 +158,8 @@ QImage PictureDecoder::decode(const uchar* data, qsizetype size, int side) {
     errors.base.error_exit = leaveDecoder;
     errors.base.emit_message = quiet;
     // Everything the jump may cross is declared before it.
-    QImage decoded;
+    std::optional<RowShrinker> shrinker;
+    std::vector<uchar> row;
     if (setjmp(errors.escape) != 0) {
         jpeg_destroy_decompress(&info);
         return {};
@@ -124,11 +169,11 @@ QImage PictureDecoder::decode(const uchar* data, qsizetype size, int side) {
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
     info.dct_method = JDCT_ISLOW;
-    // Chroma is upsampled by the cheap merged method: the picture is scaled down after
+    // Chroma is upsampled by the cheap merged method: the picture is shrunk after
     // decoding anyway, which hides the difference.
     info.do_fancy_upsampling = FALSE;
     // The largest reduction (1/8, 1/4, 1/2) that still leaves both sides at least the
-    // target, so the final scale only ever shrinks, and by less than half.
+    // target, so that only a shrink of less than two remains.
     unsigned denominator = 8;
     while (denominator > 1 && (info.image_width / denominator < unsigned(side) ||
                                info.image_height / denominator < unsigned(side)))
@@ -136,31 +181,35 @@ QImage PictureDecoder::decode(const uchar* data, qsizetype size, int side) {
     info.scale_num = 1;
     info.scale_denom = denominator;
     jpeg_start_decompress(&info);
-    decoded = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    shrinker.emplace(int(info.output_width), int(info.output_height), side);
+    row.resize(std::size_t(info.output_width) * 4);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = decoded.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+        const int y = int(info.output_scanline);
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_read_scanlines(&info, rows, 1);
+        shrinker->add(y, row.data());
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    if (decoded.width() == side && decoded.height() == side)
-        return decoded;
-    return shrinkByArea(decoded, side);
+    return shrinker->result();
 }
 
 PictureDecoder::PictureDecoder(qreal devicePixelRatio)
     : ratio_(devicePixelRatio), side_(qRound(PictureSet::ShownSize * devicePixelRatio)) {
     // Qt takes the first thread that asks for its thread data as the application's main
     // thread. The decoder starts before the application exists, so this thread asks
-    // first, before any worker can; likewise the thread pool that smooth scaling may use
-    // is created here, so it belongs to this thread.
+    // first, before any worker can.
     QThread::currentThread();
-    QThreadPool::globalInstance();
     for (std::size_t i = 0; i < promises_.size(); ++i)
         futures_[i] = promises_[i].get_future();
-    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    for (unsigned i = 0; i < cores; ++i)
-        workers_.emplace_back([this] { work(); });
+    // One worker a core but one: the starting thread has the toolkit to start, and helps
+    // with the pictures once it needs them (see take()).
+    const unsigned cores = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+    for (unsigned i = 1; i < cores; ++i)
+        workers_.emplace_back([this] {
+            while (decodeNext()) {
+            }
+        });
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -168,20 +217,27 @@ PictureDecoder::~PictureDecoder() {
         t.join();
 }
 
-// Each worker takes the next picture in ascending order, the order the window needs them.
-void PictureDecoder::work() {
-    for (int i = next_++; i < PictureSet::Count; i = next_++) {
-        const int number = i + 1;
-        const QResource resource(PictureSet::resourcePath(number));
-        const QByteArray bytes = resource.uncompressedData();
-        QImage image = decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), side_);
-        image.setDevicePixelRatio(ratio_);
-        promises_[static_cast<std::size_t>(i)].set_value(std::move(image));
-    }
+// Decodes the next picture not yet taken up, in ascending order (the order the window
+// needs them); false when none is left.
+bool PictureDecoder::decodeNext() {
+    const int i = next_++;
+    if (i >= PictureSet::Count)
+        return false;
+    const int number = i + 1;
+    const QByteArray bytes = QResource(PictureSet::resourcePath(number)).uncompressedData();
+    QImage image = decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), side_);
+    releasePages(bytes.constData(), bytes.size());
+    image.setDevicePixelRatio(ratio_);
+    promises_[static_cast<std::size_t>(i)].set_value(std::move(image));
+    return true;
 }
 
 QImage PictureDecoder::take(int number) {
-    QImage image = futures_[static_cast<std::size_t>(PictureSet::info(number).number - 1)].get();
+    auto& future = futures_[static_cast<std::size_t>(PictureSet::info(number).number - 1)];
+    // Rather than wait, decode what is still waiting for a thread.
+    while (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready && decodeNext()) {
+    }
+    QImage image = future.get();
     if (image.isNull()) {
         std::fprintf(stderr, "light-phenomena: picture %d cannot be decoded\n", number);
         std::_Exit(EXIT_FAILURE);

@@ -38,12 +38,13 @@ public:
     QImage take(int number) override;
 
     // One picture at the shown size: libjpeg scales in the DCT to the smallest size at
-    // least as large as the target, and area averaging takes it the rest of the way.
+    // least as large as the target, and area averaging takes it the rest of the way,
+    // row by row as libjpeg yields them.
     // A null image if the data is not a JPEG that decodes.
     static QImage decode(const uchar* data, qsizetype size, int side);
 
 private:
-    void work();
+    bool decodeNext();
 
     qreal ratio_;
     int side_;
