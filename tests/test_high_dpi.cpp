@@ -3,6 +3,7 @@
 // picture area shows is that sharp picture, not a doubled small one.
 
 #include "support/form_driver.h"
+#include "support/images.h"
 #include "window/application.h"
 #include "window/controls.h"
 #include "window/picture_set.h"
@@ -31,17 +32,10 @@ private slots:
         QVERIFY(title->image().width() >= 594 && title->image().height() >= 594);
         // The picture area holds the picture pixel for pixel: compare the grab with a
         // decode at 594 x 594, inside the one-pixel border (two device pixels).
-        const QImage expected = PictureSet::decode(1, 2.0).convertToFormat(QImage::Format_RGB32);
-        double diff = 0;
-        int samples = 0;
-        for (int y = 4; y < 590; y += 5)
-            for (int x = 4; x < 590; x += 5) {
-                const QColor a = shot.pixelColor(32 + x, 176 + y), b = expected.pixelColor(x, y);
-                diff += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                        std::abs(a.blue() - b.blue());
-                samples += 3;
-            }
-        QVERIFY2(diff / samples < 1.0, qPrintable(QString::number(diff / samples)));
+        const QImage expected = PictureSet::decode(1, 2.0);
+        const double diff =
+            test::meanDifference(shot.copy(34, 178, 590, 590), expected.copy(2, 2, 590, 590));
+        QVERIFY2(diff < 1.0, qPrintable(QString::number(diff)));
     }
 };
 

@@ -2,6 +2,7 @@
 // as sharp as a full-size decode scaled smoothly, and only the one seen is painted.
 
 #include "support/form_driver.h"
+#include "support/images.h"
 #include "window/application.h"
 #include "window/controls.h"
 #include "window/picture_decoder.h"
@@ -11,23 +12,9 @@
 #include <QtTest>
 
 using namespace lp;
+using lp::test::meanDifference;
 
 namespace {
-
-// Mean absolute difference per colour channel (0 to 255) of two images of one size.
-double meanDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
-                   std::abs(qBlue(p[col]) - qBlue(q[col]));
-    }
-    return sum / (3.0 * x.width() * x.height());
-}
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {

@@ -3,6 +3,7 @@
 
 #include "bank/question_bank.h"
 #include "support/form_driver.h"
+#include "support/images.h"
 #include "window/application.h"
 #include "window/design.h"
 #include "window/picture_set.h"
@@ -336,17 +337,9 @@ private slots:
         QVERIFY2(red > 100, qPrintable(QString::number(red)));
 
         // The title picture fills the picture area (inside its one-pixel border).
-        const QImage title = PictureSet::decode(1, 1.0).convertToFormat(QImage::Format_RGB32);
-        double diff = 0;
-        int samples = 0;
-        for (int y = 2; y < 295; y += 3)
-            for (int x = 2; x < 295; x += 3) {
-                const QColor a = shot.pixel(16 + x, 88 + y), b = title.pixel(x, y);
-                diff += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                        std::abs(a.blue() - b.blue());
-                samples += 3;
-            }
-        QVERIFY2(diff / samples < 1.0, qPrintable(QString::number(diff / samples)));
+        const QImage title = PictureSet::decode(1, 1.0);
+        const double diff = test::meanDifference(shot.copy(17, 89, 295, 295), title.copy(1, 1, 295, 295));
+        QVERIFY2(diff < 1.0, qPrintable(QString::number(diff)));
     }
 
     // Controls keep their places when the window grows; the new space is background.
