@@ -20,6 +20,9 @@ packages=(
     libqt6widgets6 libqt6gui6 fonts-liberation2
     # tests: a private X server, real pointer events, screenshots
     python3 python3-xlib xvfb xauth xdotool x11-utils imagemagick
+    # tests: tracing what the program touches outside its window, beside a private
+    # session message bus such as a pupil's desktop runs
+    strace dbus-daemon
     # picture tools: rendering the SVG sources and the faces they are set in
     librsvg2-bin fontconfig fonts-paratype fonts-noto-core
 )

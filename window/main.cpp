@@ -31,6 +31,11 @@ void startUpMessages(QtMsgType type, const QMessageLogContext&, const QString&) 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The program talks to nothing outside its window. The toolkit's screen-reader
+    // bridge would connect to the desktop's session message bus as soon as the first
+    // control is created, and where no bus is configured the bus library would start
+    // one (dbus-launch). An address of a kind no bus has keeps it unconnected.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     const QtMessageHandler toolkitHandler = qInstallMessageHandler(startUpMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);
