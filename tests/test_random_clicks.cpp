@@ -10,6 +10,7 @@
 
 #include "bank/question_bank.h"
 #include "support/form_driver.h"
+#include "support/observed_state.h"
 #include "window/application.h"
 
 #include <QElapsedTimer>
@@ -27,6 +28,7 @@
 #include <vector>
 
 using namespace lp;
+using namespace lp::test;
 
 namespace {
 
@@ -98,26 +100,6 @@ struct Layout {
     }
 };
 
-const char* kindName(Kind k) {
-    switch (k) {
-    case Kind::Frame:
-        return "Frame";
-    case Kind::Label:
-        return "Label";
-    case Kind::Image:
-        return "Image";
-    case Kind::Command:
-        return "Command";
-    case Kind::Option:
-        return "Option";
-    }
-    return "?";
-}
-
-QString nameOf(Kind k, int n) {
-    return QString::fromLatin1(kindName(k)) + QString::number(n);
-}
-
 // ---------------------------------------------------------------------------------
 // The model.
 
@@ -179,35 +161,6 @@ struct Bank {
     const Entry& at(int level, int n) const { return q[std::size_t(level)][std::size_t(n)]; }
 };
 
-// A run variable as the pupil's session leaves it: empty, or a number.
-struct Var {
-    bool empty = true;
-    int value = 0;
-    bool operator==(const Var&) const = default;
-};
-
-QString show(const Var& v) {
-    return v.empty ? QStringLiteral("empty") : QString::number(v.value);
-}
-
-// Everything a pupil or the run variables could tell about the window.
-struct View {
-    // Indexed [kind][number]; only existing controls are filled in.
-    std::array<std::array<bool, 40>, 5> visible{}, enabled{};
-    std::array<QString, 4> command;       // captions of Command1..3
-    std::array<QString, 8> option;        // captions of Option1..7
-    std::array<QString, 6> text;          // captions of Label1..5
-    std::array<std::uint32_t, 16> back{}; // Label6..15
-    std::array<bool, 8> value{};          // Option1..7
-    std::array<Var, 4> step, score;       // 1..3
-};
-
-// How many controls of each kind: Frame, Label, Image, Command, Option.
-constexpr std::array<int, 5> kCount{3, 16, 39, 3, 7};
-constexpr int idx(Kind k) {
-    return int(k);
-}
-
 struct Model {
     Run run = Run::Opened;
     int level = 0;                         // the level chosen or being played
@@ -254,8 +207,8 @@ struct Model {
         }
     }
 
-    View view(const Bank& bank) const {
-        View v;
+    Observed view(const Bank& bank) const {
+        Observed v;
         const bool during =
             run == Run::LevelChosen || run == Run::Answering || run == Run::Finished;
         const bool runOpen = run != Run::Opened && run != Run::Graded;
@@ -343,9 +296,9 @@ struct Model {
                 step = k;
             else if (l == level && run == Run::Finished)
                 step = 11;
-            v.step[std::size_t(l)] = countersEverSet ? Var{false, step} : Var{};
-            const Var s{false, score[std::size_t(l)]};
-            v.score[std::size_t(l)] = scoresEverSet || l == 3 ? s : Var{};
+            v.step[std::size_t(l)] = countersEverSet ? RunVar{false, step} : RunVar{};
+            const RunVar s{false, score[std::size_t(l)]};
+            v.score[std::size_t(l)] = scoresEverSet || l == 3 ? s : RunVar{};
         }
         return v;
     }
@@ -354,7 +307,7 @@ struct Model {
 // Which control a click at a window point reaches, as the model sees the window: the
 // topmost shown control under the point; inside a frame, the topmost of its controls.
 // Returns the control that acts on the click, if any.
-std::optional<std::pair<Kind, int>> reached(const Layout& layout, const View& v, QPoint p) {
+std::optional<std::pair<Kind, int>> reached(const Layout& layout, const Observed& v, QPoint p) {
     const auto shown = [&](Kind k, int n) {
         return v.visible[std::size_t(idx(k))][std::size_t(n)];
     };
@@ -384,117 +337,6 @@ std::optional<std::pair<Kind, int>> reached(const Layout& layout, const View& v,
 }
 
 // ---------------------------------------------------------------------------------
-// The real window, read back.
-
-View readWindow(const Form1& form) {
-    View v;
-    for (Kind kind : {Kind::Frame, Kind::Label, Kind::Image, Kind::Command, Kind::Option})
-        for (int n = 1; n <= kCount[std::size_t(idx(kind))]; ++n) {
-            const QWidget* w = form.control(kind, n);
-            v.visible[std::size_t(idx(kind))][std::size_t(n)] = !w->isHidden();
-            v.enabled[std::size_t(idx(kind))][std::size_t(n)] =
-                !w->testAttribute(Qt::WA_ForceDisabled);
-        }
-    for (int n = 1; n <= 3; ++n)
-        v.command[std::size_t(n)] =
-            static_cast<const QAbstractButton*>(form.control(Kind::Command, n))->text();
-    for (int n = 1; n <= 7; ++n) {
-        const auto* b = static_cast<const QAbstractButton*>(form.control(Kind::Option, n));
-        v.option[std::size_t(n)] = b->text();
-        v.value[std::size_t(n)] = b->isChecked();
-    }
-    for (int n = 1; n <= 5; ++n)
-        v.text[std::size_t(n)] = static_cast<const QLabel*>(form.control(Kind::Label, n))->text();
-    for (int n = 6; n <= 15; ++n) {
-        const QColor c = form.control(Kind::Label, n)->palette().color(QPalette::Window);
-        v.back[std::size_t(n)] =
-            std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
-    }
-    const RunVariables& r = form.runVariables();
-    const auto var = [](const VariantNumber& x) { return Var{x.isEmpty(), x.number()}; };
-    v.step = {Var{}, var(r.Step1), var(r.Step2), var(r.Step3)};
-    v.score = {Var{}, var(r.Score1), var(r.Score2), Var{false, r.Score3}};
-    return v;
-}
-
-int seenOf(const View& v) {
-    for (int n = 39; n >= 1; --n)
-        if (v.visible[std::size_t(idx(Kind::Image))][std::size_t(n)])
-            return n;
-    return 0;
-}
-
-QString picturesOf(const View& v) {
-    QStringList shown;
-    for (int n = 1; n <= 39; ++n)
-        if (v.visible[std::size_t(idx(Kind::Image))][std::size_t(n)])
-            shown << QString::number(n);
-    return shown.join(QLatin1Char(','));
-}
-
-// The differences between what the model expects and what the window shows; empty
-// when they agree.
-QStringList differences(const View& want, const View& got) {
-    QStringList d;
-    for (Kind kind : {Kind::Frame, Kind::Label, Kind::Image, Kind::Command, Kind::Option})
-        for (int n = 1; n <= kCount[std::size_t(idx(kind))]; ++n) {
-            const auto i = std::size_t(idx(kind)), j = std::size_t(n);
-            if (want.visible[i][j] != got.visible[i][j])
-                d << QStringLiteral("%1 visible: expected %2, is %3")
-                         .arg(nameOf(kind, n))
-                         .arg(want.visible[i][j])
-                         .arg(got.visible[i][j]);
-            if (want.enabled[i][j] != got.enabled[i][j])
-                d << QStringLiteral("%1 enabled: expected %2, is %3")
-                         .arg(nameOf(kind, n))
-                         .arg(want.enabled[i][j])
-                         .arg(got.enabled[i][j]);
-        }
-    if (seenOf(want) != seenOf(got) || picturesOf(want) != picturesOf(got))
-        d << QStringLiteral("pictures: expected {%1} seeing Image%2, are {%3} seeing Image%4")
-                 .arg(picturesOf(want))
-                 .arg(seenOf(want))
-                 .arg(picturesOf(got))
-                 .arg(seenOf(got));
-    const auto text = [&](const QString& what, const QString& w, const QString& g) {
-        if (w != g)
-            d << QStringLiteral("%1: expected \"%2\", is \"%3\"").arg(what, w, g);
-    };
-    for (int n = 1; n <= 3; ++n)
-        text(nameOf(Kind::Command, n) + " caption", want.command[std::size_t(n)],
-             got.command[std::size_t(n)]);
-    for (int n = 1; n <= 7; ++n)
-        text(nameOf(Kind::Option, n) + " caption", want.option[std::size_t(n)],
-             got.option[std::size_t(n)]);
-    for (int n = 1; n <= 5; ++n)
-        text(nameOf(Kind::Label, n) + " caption", want.text[std::size_t(n)],
-             got.text[std::size_t(n)]);
-    for (int n = 6; n <= 15; ++n)
-        if (want.back[std::size_t(n)] != got.back[std::size_t(n)])
-            d << QStringLiteral("Label%1 BackColor: expected 0x%2, is 0x%3")
-                     .arg(n)
-                     .arg(want.back[std::size_t(n)], 6, 16, QLatin1Char('0'))
-                     .arg(got.back[std::size_t(n)], 6, 16, QLatin1Char('0'));
-    for (int n = 1; n <= 7; ++n)
-        if (want.value[std::size_t(n)] != got.value[std::size_t(n)])
-            d << QStringLiteral("Option%1 Value: expected %2, is %3")
-                     .arg(n)
-                     .arg(want.value[std::size_t(n)])
-                     .arg(got.value[std::size_t(n)]);
-    for (int l = 1; l <= 3; ++l) {
-        if (!(want.step[std::size_t(l)] == got.step[std::size_t(l)]))
-            d << QStringLiteral("Step%1: expected %2, is %3")
-                     .arg(l)
-                     .arg(show(want.step[std::size_t(l)]), show(got.step[std::size_t(l)]));
-        if (!(want.score[std::size_t(l)] == got.score[std::size_t(l)]))
-            d << QStringLiteral("Score%1: expected %2, is %3")
-                     .arg(l)
-                     .arg(show(want.score[std::size_t(l)]), show(got.score[std::size_t(l)]));
-    }
-    return d;
-}
-
-// ---------------------------------------------------------------------------------
 // Clicks.
 
 // One click: the control whose place was aimed at, and the window point clicked.
@@ -520,7 +362,7 @@ public:
 
     bool exposed() const { return exposed_; }
     const Model& model() const { return model_; }
-    const View& expected() const { return expected_; }
+    const Observed& expected() const { return expected_; }
 
     // Clicks, moves the model along, and returns what differs afterwards.
     QStringList click(const Click& c, std::optional<std::pair<Kind, int>>* acted = nullptr) {
@@ -531,10 +373,10 @@ public:
         if (target)
             model_.apply(target->first, target->second, bank_);
         expected_ = model_.view(bank_);
-        return differences(expected_, readWindow(*form_));
+        return differences(expected_, observe(*form_));
     }
 
-    QStringList check() const { return differences(expected_, readWindow(*form_)); }
+    QStringList check() const { return differences(expected_, observe(*form_)); }
 
 private:
     const Layout& layout_;
@@ -542,7 +384,7 @@ private:
     std::unique_ptr<Form1> form_;
     bool exposed_ = false;
     Model model_;
-    View expected_ = model_.view(bank_);
+    Observed expected_ = model_.view(bank_);
 };
 
 // Chooses clicks the way a busy pupil might: mostly the buttons a run goes on with,
