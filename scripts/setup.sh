@@ -23,6 +23,9 @@ packages=(
     # tests: tracing what the program touches outside its window, beside a private
     # session message bus such as a pupil's desktop runs
     strace dbus-daemon
+    # tests: memory checking, with valgrind and with a second build under the address,
+    # leak and undefined-behaviour sanitizers (their runtimes for g++)
+    valgrind libasan8 libubsan1
     # picture tools: rendering the SVG sources and the faces they are set in
     librsvg2-bin fontconfig fonts-paratype fonts-noto-core
 )
