@@ -668,7 +668,7 @@ private slots:
                                 .arg(seed + w);
         }
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        if (!worker) {
+        if (!worker && failures.isEmpty()) {
             std::printf("random clicks: %llu clicks checked in %.1f s, %.0f clicks/s\n",
                         static_cast<unsigned long long>(total), seconds, double(total) / seconds);
             std::fflush(stdout);
