@@ -23,6 +23,12 @@ packages=(
     python3 python3-xlib xvfb xauth xdotool x11-utils imagemagick
     # tests through the accessibility bus, as a screen reader reads the window
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
+    # tests: tracing what the program touches outside its window, beside a private
+    # session message bus such as a pupil's desktop runs
+    strace dbus-daemon
+    # tests: memory checking, with valgrind and with a second build under the address,
+    # leak and undefined-behaviour sanitizers (their runtimes for g++)
+    valgrind libasan8 libubsan1
     # picture tools: rendering the SVG sources and the faces they are set in
     librsvg2-bin fontconfig fonts-paratype fonts-noto-core
     # shipping: the Debian package's library dependencies (dpkg-shlibdeps), and the

@@ -59,6 +59,11 @@ void setUpApplication() {
 }
 
 int runProgram(int argc, char* argv[], void (*shown)(Form1&)) {
+    // The toolkit reaches screen readers through the desktop's session message bus. A
+    // desktop without one gets none: the bus library would otherwise start a bus of its
+    // own (and leave it running), and the program starts nothing outside its window.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     PictureDecoder pictures(expectedDevicePixelRatio());
     // Reading the font configuration is the largest part of the window's first use of a
     // font; it needs nothing of the toolkit, so it runs while the toolkit connects.

@@ -20,7 +20,8 @@ start_xvfb() {
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    # -noreset: a server left by its last client resets, and refuses connections meanwhile.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     local number
     read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
@@ -39,9 +40,11 @@ start_program() {
     PROGRAM_PID=$!
     E2E_PIDS+=($PROGRAM_PID)
     WID=""
-    for _ in $(seq 1 100); do
+    # Up to 30 seconds: a build under sanitizers or valgrind starts slowly.
+    for _ in $(seq 1 300); do
         WID=$(xdotool search --onlyvisible --name '^Световые явления$' 2>/dev/null | head -n 1 || true)
         [ -n "$WID" ] && break
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before its window appeared"
         sleep 0.1
     done
     [ -n "$WID" ] || fail "the window did not appear"

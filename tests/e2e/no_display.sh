@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Started where no window can open, the program says so in one line and exits with a
-# non-zero status, without a crash.
+# non-zero status, without a crash: no signal, and no core file where one would be left.
 # Usage: no_display.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
-program=$1
+program=$(readlink -f "$1")
 err=$(mktemp)
+# Each start runs in an empty directory that may take a core file of any size.
+scratch=$(mktemp -d)
+trap 'e2e_cleanup; rm -rf "$scratch" "$err"' EXIT
 
 check() { # what, then the environment to run under
     local what=$1
     shift
     status=0
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>"$err" >/dev/null || status=$?
+    (cd "$scratch" && ulimit -c unlimited &&
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program") 2>"$err" >/dev/null || status=$?
+    cores=$(find "$scratch" -mindepth 1)
+    [ -z "$cores" ] || fail "$what: left behind: $cores (exit status $status)"
     [ "$status" = 1 ] || fail "$what: exit status $status (expected 1)"
     lines=$(wc -l <"$err")
     [ "$lines" = 1 ] || { cat "$err" >&2; fail "$what: $lines lines on stderr"; }
@@ -19,5 +25,4 @@ check() { # what, then the environment to run under
 }
 check "no DISPLAY" -u DISPLAY
 check "DISPLAY with no server" DISPLAY=:3999
-rm -f "$err"
-echo "PASS"
+echo "PASS (core files would go to '$(cat /proc/sys/kernel/core_pattern)', relative to the directory started in)"

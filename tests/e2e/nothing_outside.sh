@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Nothing outside the window: a whole test under Xvfb, traced with strace, in which the
+# program may read files but must create, write or change none, may open sockets only
+# to the X display and, on a desktop that has one, to the session message bus (through
+# which the toolkit finds the accessibility bus that screen readers listen on), and must
+# start no other program. Run twice: on a desktop with a session message bus, and with
+# no message bus configured at all, where nothing may be started to provide one.
+# Prints every file the program read and every socket it opened.
+# Usage: nothing_outside.sh PROGRAM
+source "$(dirname "$0")/lib.sh"
+program=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+
+start_xvfb
+display_number=${DISPLAY#:}
+
+# A fresh home, cache and runtime directory, as a pupil's desktop session has them,
+# so that anything created there shows.
+work=$(mktemp -d)
+trap 'e2e_cleanup; rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$work/runtime" "$work/cwd"
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+
+# Places where the toolkit, not the program, may create files, each with its reason:
+# - fontconfig keeps a per-user cache of the font directories it scanned when the
+#   system-wide cache is out of date ($HOME/.cache/fontconfig).
+toolkit_places=("$HOME/.cache/fontconfig")
+
+snapshot() { (cd "$work" && find home runtime cwd | sort); }
+
+whole_run() {
+    declare -A answer_at=([A]=188 [B]=268 [C]=348 [D]=412)
+    click_at 164 428 # "Ok"
+    click_at 260 44  # «сложный»
+    click_at 236 428 # «начать»
+    for letter in B B A C D A B C D A; do
+        click_at 364 "${answer_at[$letter]}"
+        click_at 236 428 # «ввод»
+    done
+    click_at 92 428  # «оценка»
+    click_at 164 428 # "Ok": the next run opens
+}
+
+audit() { # what
+    local what=$1 log=$work/strace.log
+    echo "=== $what"
+    local before
+    before=$(snapshot)
+    pushd "$work/cwd" >/dev/null
+    start_program strace -f -qq -o "$log" -s 256 -e trace=%file,%network,%process \
+        -e signal=none "$program"
+    popd >/dev/null
+    whole_run
+    "$here/close_window.py" "$WID"
+    local status=0
+    wait "$PROGRAM_PID" || status=$?
+    [ "$status" = 0 ] || fail "$what: exit status $status"
+    "$here/audit_trace.py" "$log" "$display_number" "$program" "${toolkit_places[@]}" ||
+        fail "$what: the program reached outside its window"
+    local after
+    after=$(snapshot)
+    local new
+    new=$(comm -13 <(echo "$before") <(echo "$after") | grep -v '^home/\.cache/fontconfig' || true)
+    [ -z "$new" ] || fail "$what: new files: $new"
+    rm -f "$log"
+}
+
+# A desktop session with its message bus running.
+# (The bus keeps its own runtime directory, so that what it creates is not counted.)
+mkdir -m 700 "$work/bus"
+bus_out=$(XDG_RUNTIME_DIR=$work/bus dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_out")
+E2E_PIDS+=("$(sed -n 2p <<<"$bus_out")")
+# The bus's own socket: "unix:path=P,..." or "unix:abstract=N,...".
+bus_socket=$(sed -E 's/^unix:(path=([^,]*)|abstract=([^,]*)).*/\2@\3/; s/^@$//; s/^([^@]+)@$/\1/' <<<"$DBUS_SESSION_BUS_ADDRESS")
+LP_ALLOWED_SOCKETS=$bus_socket audit "with a session message bus ($DBUS_SESSION_BUS_ADDRESS)"
+
+# No message bus configured: nothing may be started to provide one.
+unset DBUS_SESSION_BUS_ADDRESS
+audit "with no message bus configured"
+
+echo "PASS: the program read files only, connected only to the X display and the desktop's bus, and started nothing"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The built program under valgrind's memcheck, on a real X server: one whole run at
+# level «сложный» answered right throughout, the grade 5 picture seen, then the window
+# closed. Any memory error, or any block definitely lost, fails it; the toolkit's known
+# reports are suppressed (tests/valgrind/toolkit.supp says why, entry by entry).
+# Usage: valgrind_run.sh PROGRAM PICTURES_DIR SUPPRESSIONS SCREENSHOT_DIR
+# LP_VALGRIND_EXTRA adds valgrind options, e.g. --gen-suppressions=all.
+source "$(dirname "$0")/lib.sh"
+program=$1
+pictures=$2
+suppressions=$3
+shots=$4
+mkdir -p "$shots"
+log=$shots/valgrind.log
+
+start_xvfb
+start_program valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
+    --errors-for-leak-kinds=definite --show-leak-kinds=definite --num-callers=40 ${LP_VALGRIND_EXTRA:-} \
+    --suppressions="$suppressions" --log-file="$log" "$program"
+
+declare -A answer_at=([A]=188 [B]=268 [C]=348 [D]=412)
+click_at 164 428 # "Ok"
+click_at 260 44  # «сложный»
+click_at 236 428 # «начать»
+for letter in D B A C D A B A D C; do # the keys of level 3
+    click_at 364 "${answer_at[$letter]}"
+    click_at 236 428 # «ввод»
+done
+click_at 92 428 # «оценка»
+
+# Under valgrind the window catches up slowly: wait until the picture area shows the
+# grade 5 picture (Image38) rather than the end picture or a question.
+convert "$pictures/image38.jpg" -resize '297x297!' -crop 293x293+2+2 +repage "$shots/expected.png"
+error=999999
+for _ in $(seq 1 60); do
+    shoot "$shots/graded.png"
+    convert "$shots/graded.png" -crop 293x293+18+90 +repage "$shots/area.png"
+    error=$(compare -metric MAE "$shots/area.png" "$shots/expected.png" null: 2>&1 | awk '{print int($1)}' || true)
+    [ "$error" -lt 3000 ] && break
+    sleep 0.5
+done
+[ "$error" -lt 3000 ] || fail "the grade 5 picture did not show (mean error $error)"
+echo "the picture area shows Image38, grade 5 (mean error $error)"
+
+"$(dirname "$0")/close_window.py" "$WID"
+status=0
+wait "$PROGRAM_PID" || status=$?
+grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|suppressed:' "$log" || true
+[ "$status" = 0 ] || { cat "$log" >&2; fail "valgrind: exit status $status"; }
+echo "PASS: a whole run to grade 5 under valgrind, no memory error, nothing definitely lost"
