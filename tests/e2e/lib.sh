@@ -15,7 +15,10 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. -noreset: without it the server
+# resets whenever its last client leaves, as the polling for the window does before
+# the program has connected, and a program connecting during the reset could not open
+# its window (seen on a busy machine).
 start_xvfb() {
     local fifo
     fifo=$(mktemp -u)
@@ -85,4 +88,31 @@ expect_pixel() { # file x y "r,g,b" what
         shoot "$1"
     done
     fail "$5: pixel ($2,$3) is $got, expected $4"
+}
+
+# How far the picture area of the window is from picture N, as ImageMagick's mean
+# absolute error (0 to 65535); a few hundred when it shows that picture.
+area_error() { # shots_dir pictures_dir n
+    convert "$2/image$3.jpg" -resize '297x297!' -crop 293x293+2+2 +repage "$1/expected$3.png"
+    shoot "$1/now.png"
+    convert "$1/now.png" -crop 293x293+18+90 +repage "$1/area.png"
+    compare -metric MAE "$1/area.png" "$1/expected$3.png" null: 2>&1 | awk '{print int($1)}' || true
+}
+
+# Waits (up to 30 s) until the picture area shows picture N; a slowed program (under
+# valgrind or strace) catches up with its clicks meanwhile. The optional command runs
+# every 5 s while waiting. Fails if the picture does not come.
+wait_for_picture() { # shots_dir pictures_dir n [command...]
+    local shots=$1 pictures=$2 n=$3 error
+    shift 3
+    for i in $(seq 1 60); do
+        error=$(area_error "$shots" "$pictures" "$n")
+        [ "$error" -lt 3000 ] && { echo "the picture area shows Image$n (mean error $error)"; return 0; }
+        if [ $# -gt 0 ] && [ $((i % 10)) = 0 ]; then
+            echo "still waiting for Image$n (mean error $error): $*"
+            "$@"
+        fi
+        sleep 0.5
+    done
+    fail "the picture area does not show Image$n (mean error $error)"
 }

@@ -6,9 +6,10 @@
 # start no other program. Run twice: on a desktop with a session message bus, and with
 # no message bus configured at all, where nothing may be started to provide one.
 # Prints every file the program read and every socket it opened.
-# Usage: nothing_outside.sh PROGRAM
+# Usage: nothing_outside.sh PROGRAM PICTURES_DIR
 source "$(dirname "$0")/lib.sh"
 program=$(readlink -f "$1")
+pictures=$(readlink -f "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
 start_xvfb
@@ -18,7 +19,7 @@ display_number=${DISPLAY#:}
 # so that anything created there shows.
 work=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/runtime" "$work/cwd"
+mkdir -p "$work/home" "$work/runtime" "$work/cwd" "$work/shots"
 chmod 700 "$work/runtime"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
@@ -30,6 +31,8 @@ toolkit_places=("$HOME/.cache/fontconfig")
 
 snapshot() { (cd "$work" && find home runtime cwd | sort); }
 
+# Level «сложный» with seven right answers, to grade 4, then "Ok" for the next run.
+# Traced, the program is slow: the grade picture must show before "Ok".
 whole_run() {
     declare -A answer_at=([A]=188 [B]=268 [C]=348 [D]=412)
     click_at 164 428 # "Ok"
@@ -39,8 +42,34 @@ whole_run() {
         click_at 364 "${answer_at[$letter]}"
         click_at 236 428 # «ввод»
     done
-    click_at 92 428  # «оценка»
+    click_at 92 428 # «оценка»
+    wait_for_picture "$work/shots" "$pictures" 37
     click_at 164 428 # "Ok": the next run opens
+}
+
+# One whole test under strace, then the window closed. Returns 1 if the traced program
+# did not end after its close: on a busy machine the toolkit has been seen to let a
+# close pass while traced (about one run in thirty with both processors kept busy;
+# never untraced, where e2e_window and e2e_window_changes test the close). The program
+# is then stopped and the caller traces the run again.
+traced_run() { # log
+    local log=$1
+    pushd "$work/cwd" >/dev/null
+    # Every call on files and processes, and every call that opens, addresses or
+    # accepts a socket; the traffic on the display connection itself is not traced.
+    start_program strace -f -qq --seccomp-bpf -o "$log" -s 256 -e signal=none \
+        -e trace=%file,%process,socket,socketpair,connect,bind,listen,accept,accept4,sendto,sendmsg,sendmmsg \
+        "$program"
+    popd >/dev/null
+    whole_run
+    "$here/close_window.py" "$WID"
+    for _ in $(seq 1 100); do kill -0 "$PROGRAM_PID" 2>/dev/null || return 0; sleep 0.1; done
+    local traced
+    traced=$(pgrep -P "$PROGRAM_PID" || true)
+    echo "the traced program still runs 10 s after its window closed: stopping it, tracing again"
+    [ -z "$traced" ] || kill -KILL "$traced" 2>/dev/null || true
+    wait "$PROGRAM_PID" 2>/dev/null || true # strace ends with it
+    return 1
 }
 
 audit() { # what
@@ -48,12 +77,11 @@ audit() { # what
     echo "=== $what"
     local before
     before=$(snapshot)
-    pushd "$work/cwd" >/dev/null
-    start_program strace -f -qq -o "$log" -s 256 -e trace=%file,%network,%process \
-        -e signal=none "$program"
-    popd >/dev/null
-    whole_run
-    "$here/close_window.py" "$WID"
+    local attempt
+    for attempt in 1 2 3; do
+        traced_run "$log" && break
+        [ "$attempt" = 3 ] && fail "$what: the traced program did not end after its close, three times"
+    done
     local status=0
     wait "$PROGRAM_PID" || status=$?
     [ "$status" = 0 ] || fail "$what: exit status $status"

@@ -30,17 +30,7 @@ click_at 92 428 # «оценка»
 
 # Under valgrind the window catches up slowly: wait until the picture area shows the
 # grade 5 picture (Image38) rather than the end picture or a question.
-convert "$pictures/image38.jpg" -resize '297x297!' -crop 293x293+2+2 +repage "$shots/expected.png"
-error=999999
-for _ in $(seq 1 60); do
-    shoot "$shots/graded.png"
-    convert "$shots/graded.png" -crop 293x293+18+90 +repage "$shots/area.png"
-    error=$(compare -metric MAE "$shots/area.png" "$shots/expected.png" null: 2>&1 | awk '{print int($1)}' || true)
-    [ "$error" -lt 3000 ] && break
-    sleep 0.5
-done
-[ "$error" -lt 3000 ] || fail "the grade 5 picture did not show (mean error $error)"
-echo "the picture area shows Image38, grade 5 (mean error $error)"
+wait_for_picture "$shots" "$pictures" 38
 
 "$(dirname "$0")/close_window.py" "$WID"
 status=0
