@@ -45,6 +45,27 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def press(node, what):
+    """Runs the control's press action, as a screen reader's user activates it."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    index = next((i for i, n in enumerate(names) if n in ("Press", "press", "click")), None)
+    if index is None:
+        fail(f"{what} offers no press action, only {names}")
+    action.doAction(index)
+
+
+def wait_for(name, ready, timeout=5.0):
+    """The node of this name once `ready(node)` holds, or None after the timeout."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        node = by_name(window, name)
+        if node is not None and ready(node):
+            return node
+        time.sleep(0.2)
+    return None
+
+
 app = find_application("light-phenomena")
 windows = [w for w in app if w is not None]
 if not windows or windows[0].name != "Световые явления":
@@ -62,21 +83,9 @@ if "СВЕТОВЫЕ ЯВЛЕНИЯ" not in picture.description:
 ok = by_name(window, "Ok", "push button")
 if ok is None:
     fail("no 'Ok' button")
-action = ok.queryAction()
-names = [action.getName(i) for i in range(action.nActions)]
-press = next((i for i, n in enumerate(names) if n in ("Press", "press", "click")), None)
-if press is None:
-    fail(f"'Ok' offers no press action, only {names}")
-action.doAction(press)
-
-deadline = time.monotonic() + 5
-level = None
-while time.monotonic() < deadline:
-    level = by_name(window, "Уровень: простой")
-    if level is not None and level.getState().contains(pyatspi.STATE_ENABLED):
-        break
-    time.sleep(0.2)
-else:
+press(ok, "'Ok'")
+level = wait_for("Уровень: простой", lambda n: n.getState().contains(pyatspi.STATE_ENABLED))
+if level is None:
     fail("after 'Ok' the level button «простой» is not enabled")
 if showing(ok):
     fail("'Ok' still shows after it was pressed")
@@ -86,22 +95,10 @@ if start is None or not showing(start):
 print("Ok pressed: «Уровень: простой» enabled, «начать» shown")
 
 # Choose a level through its action; the level table picture is then described.
-level_action = level.queryAction()
-level_names = [level_action.getName(i) for i in range(level_action.nActions)]
-level_press = next((i for i, n in enumerate(level_names) if n in ("Press", "press", "click")), None)
-if level_press is None:
-    fail(f"«простой» offers no press action, only {level_names}")
-level_action.doAction(level_press)
-deadline = time.monotonic() + 5
-while time.monotonic() < deadline:
-    table = by_name(window, "Таблица оценок: простой уровень")
-    if table is not None and showing(table):
-        break
-    time.sleep(0.2)
-else:
-    found = by_name(window, "Таблица оценок: простой уровень")
-    fail("the level table picture is not shown after choosing «простой»: "
-         f"{found.getState().getStates() if found else 'absent'}; actions {level_names}")
+press(level, "«простой»")
+table = wait_for("Таблица оценок: простой уровень", showing)
+if table is None:
+    fail("the level table picture is not shown after choosing «простой»")
 print(f"table: {table.description!r}")
 if "от 8 до 10 — оценка 3" not in table.description:
     fail("the table's description lacks its rows")
