@@ -17,10 +17,6 @@ void runtimeError(const char* what) {
     std::_Exit(EXIT_FAILURE);
 }
 
-VariantNumber RunVariables::step(int level) const {
-    return level == 1 ? Step1 : level == 2 ? Step2 : Step3;
-}
-
 int RunVariables::score(int level) const {
     return level == 1 ? Score1.number() : level == 2 ? Score2.number() : Score3;
 }

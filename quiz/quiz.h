@@ -23,7 +23,6 @@ struct RunVariables {
     VariantNumber Score1, Score2;
     std::int16_t Score3 = 0;
 
-    VariantNumber step(int level) const;
     int score(int level) const;
 };
 
