@@ -119,3 +119,10 @@ def line_angle(d1, d2):
     """The angle between two undirected lines (degrees), 0 to 90."""
     a = angle_between(d1, d2)
     return 180 - a if a > 90 else a
+
+
+def arc(tree, ident):
+    """Start, radius and end of a one-segment arc path "M x y A r r 0 f f x y", in the
+    path's own coordinates (no transforms)."""
+    v = [float(x) for x in re.findall(r"-?\d*\.?\d+", element(tree, ident).get("d"))]
+    return (v[0], v[1]), v[2], (v[7], v[8])

@@ -3,23 +3,11 @@ the answer: the angles of the rays and where the data stand."""
 
 import math
 import os
-import re
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svg_geometry import load, element, points, direction, angle_between, line_angle  # noqa: E402
-
-
-def arc_ends(tree, ident):
-    """Start and end point of a one-segment arc path 'M x y A r r 0 f f x y', and its radius."""
-    d = element(tree, ident).get("d")
-    v = [float(x) for x in re.findall(r"-?\d*\.?\d+", d)]
-    return (v[0], v[1]), (v[7], v[8]), v[2]
-
-
-def dist(p, q):
-    return math.hypot(q[0] - p[0], q[1] - p[1])
+from svg_geometry import angle_between, arc, direction, element, line_angle, load, points  # noqa: E402
 
 
 class Question4Reflection(unittest.TestCase):
@@ -38,8 +26,8 @@ class Question4Reflection(unittest.TestCase):
         self.assertAlmostEqual(line_angle(direction(*self.normal), 90), 0, delta=0.2)
 
     def test_rays_meet_at_the_foot_of_the_normal(self):
-        self.assertLess(dist(self.vertex, self.ref[0]), 1)
-        self.assertLess(dist(self.vertex, self.normal[0]), 1)
+        self.assertLess(math.dist(self.vertex, self.ref[0]), 1)
+        self.assertLess(math.dist(self.vertex, self.normal[0]), 1)
 
     def test_incoming_ray_is_straight_and_20_degrees_above_the_ground(self):
         dirs = [direction(p, q) for p, q in zip(self.inc, self.inc[1:])]
@@ -72,9 +60,9 @@ class Question4Reflection(unittest.TestCase):
         self.assertLess(y, self.ground[0][1] - 15)      # above the ground
 
     def test_arc_lies_between_the_incoming_ray_and_the_ground(self):
-        a, b, r = arc_ends(self.t, "q4-arc")
+        a, r, b = arc(self.t, "q4-arc")
         for p in (a, b):
-            self.assertAlmostEqual(dist(self.vertex, p), r, delta=1)
+            self.assertAlmostEqual(math.dist(self.vertex, p), r, delta=1)
         ends = sorted([direction(self.vertex, a), direction(self.vertex, b)], key=lambda x: x % 360)
         self.assertAlmostEqual(ends[0] % 360, 160, delta=0.5)   # along the ray to the Sun
         self.assertAlmostEqual(ends[1] % 360, 180, delta=0.5)   # along the ground to the left
@@ -98,7 +86,7 @@ class Question6Refraction(unittest.TestCase):
 
     def test_ray_comes_from_the_upper_left_and_goes_on_down_to_the_right(self):
         vertex = self.inc[-1]
-        self.assertLess(dist(vertex, self.ref[0]), 1)
+        self.assertLess(math.dist(vertex, self.ref[0]), 1)
         self.assertAlmostEqual(vertex[1], self.boundary[0][1], delta=1)
         self.assertAlmostEqual(vertex[0], self.normal[0][0], delta=1)
         self.assertLess(self.inc[0][0], vertex[0])
@@ -146,7 +134,7 @@ class Question7GlassToAir(unittest.TestCase):
     def test_directions_in_the_air_at_16_48_and_77_degrees(self):
         for n, wanted in self.WANTED.items():
             ray = points(self.t, "q7-ray-" + n)
-            self.assertLess(dist(ray[0], self.vertex), 1, n)
+            self.assertLess(math.dist(ray[0], self.vertex), 1, n)
             self.assertLess(ray[-1][1], self.vertex[1], n)   # into the air
             self.assertGreater(ray[-1][0], self.vertex[0], n)  # on across the normal
             self.assertAlmostEqual(angle_between(direction(*ray), self.up), wanted, delta=0.3)
@@ -166,9 +154,9 @@ class Question7GlassToAir(unittest.TestCase):
             self.assertEqual(label.text, n)
             # the middle of a numeral about 68 px high lies some 24 px above its baseline
             centre = (float(label.get("x")), float(label.get("y")) - 24)
-            nearest = min(tips, key=lambda k: dist(tips[k], centre))
+            nearest = min(tips, key=lambda k: math.dist(tips[k], centre))
             self.assertEqual(nearest, n)
-            self.assertLess(dist(tips[n], centre), 70)
+            self.assertLess(math.dist(tips[n], centre), 70)
 
 
 class Question9FocalLength(unittest.TestCase):
@@ -198,7 +186,7 @@ class Question9FocalLength(unittest.TestCase):
             self.assertLess(inc[0][1], self.axis_y)
             self.assertLess(inc[0][0], self.lens_x)
             self.assertAlmostEqual(inc[-1][0], self.lens_x, delta=1)
-            self.assertLess(dist(inc[-1], out[0]), 1)
+            self.assertLess(math.dist(inc[-1], out[0]), 1)
             # bent down towards the axis, and on past it to the lower right
             self.assertGreater(out[-1][1], self.axis_y)
 
@@ -291,8 +279,8 @@ class Question10ShortSight(unittest.TestCase):
             # spreading: farther from the axis at the eye than at the diverging lens
             self.assertGreater(abs(at_eye[1] - axis_y), abs(at_d[1] - axis_y))
             virtual = points(self.t, f"q10-fixed-virtual-{k}")
-            self.assertLess(dist(virtual[0], b), 0.5)
-            self.assertLess(dist(virtual[-1], at_d), 0.5)
+            self.assertLess(math.dist(virtual[0], b), 0.5)
+            self.assertLess(math.dist(virtual[-1], at_d), 0.5)
 
 
 class Question1Distance(unittest.TestCase):
@@ -315,9 +303,9 @@ class Question1Distance(unittest.TestCase):
         earth, earth_r = self.centre("q1-earth", 90, 200)
         pts = points(self.t, "q1-arrow")
         tail = ((pts[0][0] + pts[-1][0]) / 2, (pts[0][1] + pts[-1][1]) / 2)
-        tip = max(pts, key=lambda p: dist(p, tail))
-        self.assertLess(dist(tail, sun), sun_r + 20)
-        self.assertLess(dist(tip, earth), earth_r + 10)
+        tip = max(pts, key=lambda p: math.dist(p, tail))
+        self.assertLess(math.dist(tail, sun), sun_r + 20)
+        self.assertLess(math.dist(tip, earth), earth_r + 10)
         self.assertAlmostEqual(direction(tail, tip), direction(sun, earth), delta=1)
 
 

@@ -5,12 +5,11 @@ behind a diverging lens (question 9)."""
 
 import math
 import os
-import re
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svg_geometry import angle_between, direction, element, line_angle, load, points  # noqa: E402
+from svg_geometry import angle_between, arc, direction, element, line_angle, load, points  # noqa: E402
 
 
 def distance_to_line(p, a, b):
@@ -29,12 +28,6 @@ def use_centre(tree, ident):
     el = element(tree, ident)
     return (float(el.get("x")) + float(el.get("width")) / 2,
             float(el.get("y")) + float(el.get("height")) / 2)
-
-
-def arc(tree, ident):
-    """Start, radius and end of a path "M x y A r r 0 0 1 x y" (no transforms)."""
-    v = [float(x) for x in re.findall(r"-?\d*\.?\d+", element(tree, ident).get("d"))]
-    return (v[0], v[1]), v[2], (v[7], v[8])
 
 
 def circle_centre(tree, ident):
