@@ -30,6 +30,7 @@ namespace {
 struct Sample {
     double milliseconds;
     double peakMegabytes;
+    int decodes = -1; // pictures decoded by the start, where the window says
 };
 
 long long monotonicNow() {
@@ -74,6 +75,8 @@ bool runOnce(const std::string& window, const std::string& variant, Sample& samp
     }
     sample.milliseconds = double(std::atoll(text.c_str()) - started) / 1e6;
     sample.peakMegabytes = double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+    if (const auto at = text.find("decodes "); at != std::string::npos)
+        sample.decodes = std::atoi(text.c_str() + at + 8);
     return true;
 }
 
@@ -147,16 +150,28 @@ int main(int argc, char* argv[]) {
                     medianTime[v], percentile(t, 0), percentile(t, 0.25), percentile(t, 0.75),
                     percentile(t, 1), medianMemory[v]);
     }
+    for (const std::string& v : variants) {
+        int most = -1;
+        for (const Sample& s : samples[v])
+            most = std::max(most, s.decodes);
+        if (most >= 0)
+            std::printf("%s: at most %d picture decodes in a start (39 pictures)\n", v.c_str(), most);
+    }
     if (medianTime.count("program") && medianTime.count("empty")) {
         // The ratio of each alternating pair, and their median.
-        std::vector<double> ratios;
+        // The ratio and the difference of each alternating pair, and their medians.
+        std::vector<double> ratios, over;
         const auto& p = samples["program"];
         const auto& e = samples["empty"];
-        for (std::size_t i = 0; i < std::min(p.size(), e.size()); ++i)
+        for (std::size_t i = 0; i < std::min(p.size(), e.size()); ++i) {
             ratios.push_back(p[i].milliseconds / e[i].milliseconds);
-        std::printf("program / empty window: time %.2f x (median of %zu pairs; medians %.2f x), "
-                    "peak memory %+.1f MiB\n",
-                    percentile(ratios, 0.5), ratios.size(), medianTime["program"] / medianTime["empty"],
+            over.push_back(p[i].milliseconds - e[i].milliseconds);
+        }
+        std::printf("program over the empty window: %+.1f ms, %.2f x (medians of %zu pairs; "
+                    "of the medians %+.1f ms, %.2f x), peak memory %+.1f MiB\n",
+                    percentile(over, 0.5), percentile(ratios, 0.5), ratios.size(),
+                    medianTime["program"] - medianTime["empty"],
+                    medianTime["program"] / medianTime["empty"],
                     medianMemory["program"] - medianMemory["empty"]);
     }
     if (medianTime.count("program") && medianTime.count("straightforward"))

@@ -149,7 +149,17 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(variant, "phases") == 0)
         return phases(argc, argv);
     if (std::strcmp(variant, "program") == 0)
-        return lp::runProgram(argc, argv, [](lp::Form1& form) { FirstPaint::watch(form, reportAndExit); });
+        return lp::runProgram(argc, argv, [](lp::Form1& form, lp::PictureDecoder& pictures) {
+            FirstPaint::watch(form, [&pictures] {
+                // The time is the first paint's; the process goes on until the hidden
+                // pictures are decoded too, so that its peak memory holds all of them.
+                std::printf("%lld\n", monotonicNanoseconds());
+                pictures.waitForAll();
+                std::printf("decodes %d\n", pictures.decodeCount());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        });
     std::fprintf(stderr, "usage: %s program|empty|straightforward|phases\n", argv[0]);
     return 2;
 }

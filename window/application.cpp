@@ -58,7 +58,7 @@ void setUpApplication() {
                               QString::fromLatin1(kSubstituteFace));
 }
 
-int runProgram(int argc, char* argv[], void (*shown)(Form1&)) {
+int runProgram(int argc, char* argv[], void (*shown)(Form1&, PictureDecoder&)) {
     // The toolkit reaches screen readers through the desktop's session message bus. A
     // desktop without one gets none: the bus library would otherwise start a bus of its
     // own (and leave it running), and the program starts nothing outside its window.
@@ -85,7 +85,7 @@ int runProgram(int argc, char* argv[], void (*shown)(Form1&)) {
     Form1 form(&pictures);
     form.showCentred();
     if (shown != nullptr)
-        shown(form);
+        shown(form, pictures);
     return QApplication::exec();
 }
 

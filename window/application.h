@@ -16,11 +16,13 @@ inline constexpr const char* kApplicationId = LP_APP_ID;
 void setUpApplication();
 
 class Form1;
+class PictureDecoder;
 
-// The program from start to end: decodes the pictures on worker threads while the
-// toolkit connects to the display, creates Form1, shows it centred and runs until it is
-// closed. `shown`, if given, is called right after the window is shown (the start-up
-// benchmark uses it). Returns the process's exit status.
-int runProgram(int argc, char* argv[], void (*shown)(Form1&) = nullptr);
+// The program from start to end: starts decoding the pictures on worker threads while
+// the toolkit connects to the display, creates Form1, shows it centred and runs until
+// it is closed. `shown`, if given, is called right after the window is shown, with the
+// decoder the window takes its pictures from (the start-up benchmark uses it). Returns
+// the process's exit status.
+int runProgram(int argc, char* argv[], void (*shown)(Form1&, PictureDecoder&) = nullptr);
 
 } // namespace lp

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "picture_decoder.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -103,22 +105,23 @@ void Frame::paintEvent(QPaintEvent*) {
     p.drawText(captionRect, Qt::AlignCenter, caption);
 }
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {
+Picture::Picture(QWidget* parent, PictureSource& source, int number)
+    : QWidget(parent), source_(&source), number_(number) {
     // The picture covers its whole rectangle: nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Picture::setImage(QImage image) {
-    image_ = std::move(image);
-    update();
+const QImage& Picture::image() {
+    if (source_ != nullptr) {
+        image_ = source_->take(number_);
+        source_ = nullptr;
+    }
+    return image_;
 }
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (image_.isNull())
-        p.fillRect(rect(), Qt::black);
-    else
-        p.drawImage(rect(), image_);
+    p.drawImage(rect(), image());
     // The single-line border, drawn over the picture's outermost pixels.
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

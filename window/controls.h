@@ -37,19 +37,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+class PictureSource;
+
 // A picture control: draws its image stretched to fill its rectangle, with a
-// single-line border. The image is decoded when the window is created.
+// single-line border. Its image comes from a picture source, which decodes it from
+// the program's start; the control takes it when it first needs it (to paint it),
+// waiting only if the source has not finished it yet.
 class Picture : public QWidget {
 public:
-    explicit Picture(QWidget* parent);
+    Picture(QWidget* parent, PictureSource& source, int number);
 
-    void setImage(QImage image);
-    const QImage& image() const { return image_; }
+    const QImage& image();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    PictureSource* source_; // until the image is taken
+    int number_;
     QImage image_;
 };
 

@@ -73,16 +73,18 @@ Form1::Form1(PictureSource* pictures) : quiz_(*this) {
     setAutoFillBackground(true);
     setColour(*this, QPalette::Window, qColor(design::kForm1.BackColor));
 
-    createControls();
+    // The pictures come from the decoder that started with the program when it decodes
+    // at this window's device pixel ratio or can be told to; a window made without one
+    // starts its own. Either way each picture is taken when it is first painted.
+    const qreal ratio = devicePixelRatioF();
+    if (pictures == nullptr ||
+        !(qFuzzyCompare(pictures->devicePixelRatio(), ratio) || pictures->retarget(ratio))) {
+        ownPictures_ = std::make_unique<PictureDecoder>(ratio);
+        pictures = ownPictures_.get();
+    }
+    createControls(*pictures);
     setTabOrder();
     bindEvents();
-    // The pictures last: while the controls were made, the decoder's workers went on.
-    if (pictures != nullptr && qFuzzyCompare(pictures->devicePixelRatio(), devicePixelRatioF())) {
-        takePictures(*pictures);
-    } else {
-        PictureDecoder own(devicePixelRatioF());
-        takePictures(own);
-    }
     quiz_.Form_Load();
 
     // The keyboard focus starts on the first button of the tab order that takes it.
@@ -96,12 +98,7 @@ Form1::Form1(PictureSource* pictures) : quiz_(*this) {
 
 Form1::~Form1() = default;
 
-void Form1::takePictures(PictureSource& pictures) {
-    for (int n = 1; n <= PictureSet::Count; ++n)
-        images_[std::size_t(n)]->setImage(pictures.take(n));
-}
-
-void Form1::createControls() {
+void Form1::createControls(PictureSource& pictures) {
     const auto rows = design::controls();
     // Rows run from the top of each container's stacking order to the bottom; creating
     // them bottom first puts each later one above the earlier ones. The window's own
@@ -169,7 +166,7 @@ void Form1::createControls() {
             break;
         }
         case Kind::Image: {
-            auto* picture = new Picture(parent);
+            auto* picture = new Picture(parent, pictures, row.number);
             picture->setAccessibleName(PictureSet::accessibleName(row.number));
             picture->setAccessibleDescription(qs(PictureSet::description(row.number)));
             images_[index] = picture;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QButtonGroup;
 class QLabel;
@@ -24,7 +25,7 @@ class PictureSource;
 class Form1 : public QWidget, private ControlSurface {
 public:
     // The pictures come from `pictures` when it decodes them at this window's device
-    // pixel ratio; otherwise the window decodes them itself.
+    // pixel ratio (or can be retargeted to it); otherwise the window decodes them itself.
     explicit Form1(PictureSource* pictures = nullptr);
     ~Form1() override;
 
@@ -48,8 +49,7 @@ private:
     using QWidget::setVisible;
 
     QWidget& existing(Kind kind, int number) const;
-    void createControls();
-    void takePictures(PictureSource& pictures);
+    void createControls(PictureSource& pictures);
     void setTabOrder();
     void bindEvents();
     // Moves the keyboard focus, after a handler, to the button a pupil will want next.
@@ -65,6 +65,7 @@ private:
     std::array<GraphicalButton*, 4> commands_{};
     std::array<GraphicalButton*, 8> options_{};
 
+    std::unique_ptr<PictureSource> ownPictures_;
     Quiz quiz_;
 };
 

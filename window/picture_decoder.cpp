@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <csetjmp>
@@ -200,44 +199,105 @@ PictureDecoder::PictureDecoder(qreal devicePixelRatio)
     // thread. The decoder starts before the application exists, so this thread asks
     // first, before any worker can.
     QThread::currentThread();
-    for (std::size_t i = 0; i < promises_.size(); ++i)
-        futures_[i] = promises_[i].get_future();
-    // One worker a core but one: the starting thread has the toolkit to start, and helps
-    // with the pictures once it needs them (see take()).
+    // One worker a core but one: the starting thread has the toolkit to start.
     const unsigned cores = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
     for (unsigned i = 1; i < cores; ++i)
-        workers_.emplace_back([this] {
-            while (decodeNext()) {
-            }
-        });
+        workers_.emplace_back([this] { work(); });
 }
 
 PictureDecoder::~PictureDecoder() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
     for (std::thread& t : workers_)
         t.join();
 }
 
-// Decodes the next picture not yet taken up, in ascending order (the order the window
-// needs them); false when none is left.
-bool PictureDecoder::decodeNext() {
-    const int i = next_++;
-    if (i >= PictureSet::Count)
-        return false;
-    const int number = i + 1;
-    const QByteArray bytes = QResource(PictureSet::resourcePath(number)).uncompressedData();
-    QImage image = decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), side_);
+qreal PictureDecoder::devicePixelRatio() const {
+    const std::lock_guard lock(mutex_);
+    return ratio_;
+}
+
+int PictureDecoder::decodeCount() const {
+    const std::lock_guard lock(mutex_);
+    return decodes_;
+}
+
+void PictureDecoder::decodeSlot(std::size_t index, std::unique_lock<std::mutex>& lock) {
+    const int side = side_;
+    const qreal ratio = ratio_;
+    lock.unlock();
+    const QByteArray bytes =
+        QResource(PictureSet::resourcePath(int(index) + 1)).uncompressedData();
+    QImage image = decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), side);
     releasePages(bytes.constData(), bytes.size());
-    image.setDevicePixelRatio(ratio_);
-    promises_[static_cast<std::size_t>(i)].set_value(std::move(image));
+    image.setDevicePixelRatio(ratio);
+    lock.lock();
+    ++decodes_;
+    Slot& slot = slots_[index];
+    if (side == side_) {
+        slot.image = std::move(image);
+        slot.state = State::Done;
+    } else {
+        slot.state = State::Waiting; // retargeted meanwhile: decode it again
+    }
+    changed_.notify_all();
+}
+
+// Decodes the pictures no thread has started, in ascending order (the order a pupil can
+// meet them), and then waits: a retarget may ask for pictures again.
+void PictureDecoder::work() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        const auto next = std::find_if(slots_.begin(), slots_.end(),
+                                       [](const Slot& s) { return s.state == State::Waiting; });
+        if (next == slots_.end()) {
+            changed_.wait(lock);
+            continue;
+        }
+        next->state = State::Decoding;
+        decodeSlot(std::size_t(next - slots_.begin()), lock);
+    }
+}
+
+bool PictureDecoder::retarget(qreal devicePixelRatio) {
+    {
+        const std::lock_guard lock(mutex_);
+        const int side = qRound(PictureSet::ShownSize * devicePixelRatio);
+        if (side == side_)
+            return true;
+        ratio_ = devicePixelRatio;
+        side_ = side;
+        for (Slot& slot : slots_)
+            if (slot.state == State::Done) {
+                slot.image = {};
+                slot.state = State::Waiting;
+            }
+    }
+    changed_.notify_all();
     return true;
 }
 
 QImage PictureDecoder::take(int number) {
-    auto& future = futures_[static_cast<std::size_t>(PictureSet::info(number).number - 1)];
-    // Rather than wait, decode what is still waiting for a thread.
-    while (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready && decodeNext()) {
+    const auto index = std::size_t(PictureSet::info(number).number - 1);
+    std::unique_lock lock(mutex_);
+    Slot& slot = slots_[index];
+    while (slot.state != State::Done) {
+        if (slot.state == State::Taken) {
+            std::fprintf(stderr, "light-phenomena: picture %d was taken twice\n", number);
+            std::_Exit(EXIT_FAILURE);
+        }
+        if (slot.state == State::Waiting) { // needed before any worker got to it
+            slot.state = State::Decoding;
+            decodeSlot(index, lock);
+        } else {
+            changed_.wait(lock);
+        }
     }
-    QImage image = future.get();
+    slot.state = State::Taken;
+    QImage image = std::move(slot.image);
     if (image.isNull()) {
         std::fprintf(stderr, "light-phenomena: picture %d cannot be decoded\n", number);
         std::_Exit(EXIT_FAILURE);
@@ -245,10 +305,26 @@ QImage PictureDecoder::take(int number) {
     return image;
 }
 
+void PictureDecoder::waitForAll() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] {
+        return std::all_of(slots_.begin(), slots_.end(), [](const Slot& s) {
+            return s.state == State::Done || s.state == State::Taken;
+        });
+    });
+}
+
 qreal expectedDevicePixelRatio() {
-    bool ok = false;
-    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && factor > 0 ? factor : 1.0;
+    const auto factor = [](const QString& text) {
+        bool ok = false;
+        const qreal f = text.toDouble(&ok);
+        return ok && f > 0 ? f : 1.0;
+    };
+    // QT_SCREEN_SCALE_FACTORS is a list, by screen (name=factor or plain factors); the
+    // window opens on the first.
+    QString screen = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").section(QLatin1Char(';'), 0, 0);
+    screen = screen.section(QLatin1Char('='), -1);
+    return factor(qEnvironmentVariable("QT_SCALE_FACTOR")) * factor(screen);
 }
 
 } // namespace lp

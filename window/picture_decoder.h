@@ -3,28 +3,35 @@
 #include <QImage>
 
 #include <array>
-#include <atomic>
-#include <future>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 // Decodes the 39 pictures of the picture area on worker threads, at the size they are
 // drawn at (297 × 297 pixels times the device pixel ratio), so that no picture is
 // decoded or scaled when it is shown or painted. It needs nothing of the toolkit but the
-// embedded resources, so the program starts it before it connects to the display and
-// the two overlap.
+// embedded resources, so the program starts it before it connects to the display: the
+// title picture is ready by the window's first paint, and the rest follow behind it,
+// long before a pupil can click.
 namespace lp {
 
-// Where the window takes its 39 pictures from when it is created.
+// Where the window takes its 39 pictures from.
 class PictureSource {
 public:
     virtual ~PictureSource() = default;
     // The device pixel ratio the pictures are decoded for.
     virtual qreal devicePixelRatio() const = 0;
+    // Asks for the pictures at another device pixel ratio from now on; false if this
+    // source cannot change it.
+    virtual bool retarget(qreal) { return false; }
     // The picture ImageN; each is taken once.
     virtual QImage take(int number) = 0;
 };
 
+// Decodes every picture on worker threads from the moment it is made, in the order a
+// pupil can meet them (the title picture first). A picture asked for before a worker
+// got to it is decoded by the thread that asks; one a worker is decoding is waited for.
 class PictureDecoder : public PictureSource {
 public:
     explicit PictureDecoder(qreal devicePixelRatio);
@@ -32,10 +39,20 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    qreal devicePixelRatio() const override { return ratio_; }
+    qreal devicePixelRatio() const override;
+
+    // Pictures not yet taken are decoded (again) at the new ratio, by the workers.
+    bool retarget(qreal devicePixelRatio) override;
 
     // The picture ImageN, waiting for it if it is not decoded yet.
     QImage take(int number) override;
+
+    // Waits until every picture not yet taken is decoded.
+    void waitForAll();
+
+    // How many pictures have been decoded so far, counting a picture decoded again
+    // after a retarget twice.
+    int decodeCount() const;
 
     // One picture at the shown size: libjpeg scales in the DCT to the smallest size at
     // least as large as the target, and area averaging takes it the rest of the way,
@@ -44,18 +61,31 @@ public:
     static QImage decode(const uchar* data, qsizetype size, int side);
 
 private:
-    bool decodeNext();
+    enum class State { Waiting, Decoding, Done, Taken };
+    struct Slot {
+        State state = State::Waiting;
+        QImage image;
+    };
 
+    // Decodes slot `index` (marked Decoding by the caller, who holds `lock`) at the
+    // current size, with the lock released meanwhile.
+    void decodeSlot(std::size_t index, std::unique_lock<std::mutex>& lock);
+    void work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
     qreal ratio_;
     int side_;
-    std::atomic<int> next_{0};
-    std::array<std::promise<QImage>, 39> promises_;
-    std::array<std::future<QImage>, 39> futures_;
+    bool stopping_ = false;
+    int decodes_ = 0;
+    std::array<Slot, 39> slots_;
     std::vector<std::thread> workers_;
 };
 
 // The device pixel ratio the window will most likely have, known before the toolkit
-// starts: the scale factor asked for in the environment, else 1.
+// starts: the scale factors asked for in the environment (the whole application's
+// times the first screen's), else 1. Where the screen's own resolution sets another
+// ratio, the window retargets the decoder.
 qreal expectedDevicePixelRatio();
 
 } // namespace lp
