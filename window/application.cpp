@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -80,9 +81,14 @@ int runProgram(int argc, char* argv[], void (*shown)(Form1&, PictureDecoder&)) {
         qt_message_output(type, context, message);
     }
 
-    setUpApplication();
     fonts.join();
+    // The toolkit's font database reads the list of installed faces at its first use;
+    // it is filled on a thread of its own while the window makes its controls, which
+    // take their fonts last.
+    std::thread fontDatabase([] { QFontDatabase::families(); });
+    setUpApplication();
     Form1 form(&pictures);
+    fontDatabase.join();
     form.showCentred();
     if (shown != nullptr)
         shown(form, pictures);

@@ -119,7 +119,6 @@ void Form1::createControls(PictureSource& pictures) {
         switch (row.kind) {
         case Kind::Frame: {
             auto* frame = new Frame(parent);
-            frame->setTitle(caption);
             setColour(*frame, QPalette::WindowText, qColor(row.fore));
             frames_[index] = frame;
             w = frame;
@@ -181,10 +180,20 @@ void Form1::createControls(PictureSource& pictures) {
             w->setAutoFillBackground(true);
             setColour(*w, QPalette::Window, qColor(row.back));
         }
-        if (row.fontPixels > 0)
-            w->setFont(designFont(row.fontPixels));
         w->setGeometry(pixelRect(row));
         w->raise();
+    }
+
+    // Fonts last, and the frames' titles after their fonts: the first use of a font
+    // waits for the toolkit's font database, which is filled beside the work above
+    // (see runProgram).
+    for (const design::ControlRow* row : order) {
+        QWidget* w = control(row->kind, row->number);
+        if (row->fontPixels > 0)
+            w->setFont(designFont(row->fontPixels));
+        if (row->kind == Kind::Frame)
+            static_cast<Frame*>(w)->setTitle(
+                QString::fromUtf8(row->caption.data(), qsizetype(row->caption.size())));
     }
 
     for (int n = 2; n <= 5; ++n)
