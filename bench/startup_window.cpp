@@ -4,11 +4,15 @@
 // first complete paint and writes the monotonic clock of that moment, in nanoseconds,
 // to standard output.
 //
-// Usage: startup_window program|empty|straightforward|phases
+// Usage: startup_window program|empty|straightforward|phases|memory [program|empty]
 //
 // "phases" takes the program's steps one after another rather than overlapped, and
 // writes the time of each to standard output as "name milliseconds" lines: where the
 // start-up time goes.
+//
+// "memory program|empty" starts that window and, once it has painted (and the program
+// has decoded all its pictures), writes where its resident memory is, as
+// "what mebibytes" lines, read from the kernel's map of the process.
 
 #include "window/application.h"
 #include "window/form1.h"
@@ -17,13 +21,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -100,10 +109,10 @@ private:
 int phases(int argc, char* argv[]) {
     long long mark = 0;
     millisecondsSince(mark);
-    ReadyPictures pictures(lp::expectedDevicePixelRatio());
-    std::printf("decode-39-pictures-on-one-thread %.2f\n", millisecondsSince(mark));
     QApplication app(argc, argv);
     std::printf("application-and-display %.2f\n", millisecondsSince(mark));
+    ReadyPictures pictures(QGuiApplication::primaryScreen()->devicePixelRatio());
+    std::printf("decode-39-pictures-on-one-thread %.2f\n", millisecondsSince(mark));
     lp::setUpApplication();
     std::printf("style-and-fonts-settings %.2f\n", millisecondsSince(mark));
     lp::Form1 form(&pictures);
@@ -138,6 +147,74 @@ int straightforward(int argc, char* argv[]) {
     return QApplication::exec();
 }
 
+// Sorts one mapping of the process by what it holds.
+std::string memoryKind(const std::string& path) {
+    const auto has = [&path](const char* part) { return path.find(part) != std::string::npos; };
+    if (path.empty() || path == "[heap]")
+        return "heap-and-anonymous (pictures, widgets, thread stacks)";
+    if (path == "[stack]")
+        return "main-stack";
+    if (has("/fonts/") && !has("fontconfig"))
+        return "font-files";
+    if (has("fontconfig"))
+        return "font-configuration-caches";
+    if (has("libQt6"))
+        return "qt-libraries";
+    if (has(".so"))
+        return "other-libraries";
+    if (has("startup_window"))
+        return "program-code-and-embedded-pictures";
+    return "other";
+}
+
+void printResidentMemory() {
+    std::ifstream maps("/proc/self/smaps");
+    std::map<std::string, long long> kibibytes;
+    std::string line;
+    std::string kind;
+    long long total = 0;
+    while (std::getline(maps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            const long long kib = std::atoll(line.c_str() + 4);
+            kibibytes[kind] += kib;
+            total += kib;
+        } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+                   line.find('-') < line.find(' ')) {
+            // "start-end perms offset dev inode   path": the path is the sixth field.
+            std::size_t at = 0;
+            for (int field = 0; field < 5 && at != std::string::npos; ++field)
+                at = line.find_first_not_of(' ', line.find(' ', at));
+            kind = memoryKind(at == std::string::npos ? std::string() : line.substr(at));
+        }
+    }
+    for (const auto& [what, kib] : kibibytes)
+        std::printf("%s %.2f\n", what.c_str(), double(kib) / 1024.0);
+    std::printf("total %.2f\n", double(total) / 1024.0);
+    std::fflush(stdout);
+}
+
+int memory(int argc, char* argv[]) {
+    const bool empty = argc > 2 && std::strcmp(argv[2], "empty") == 0;
+    if (empty) {
+        QApplication app(argc, argv);
+        QWidget window;
+        window.resize(800, 539);
+        window.show();
+        FirstPaint::watch(window, [] {
+            printResidentMemory();
+            std::_Exit(0);
+        });
+        return QApplication::exec();
+    }
+    return lp::runProgram(argc, argv, [](lp::Form1& form, lp::PictureDecoder& pictures) {
+        FirstPaint::watch(form, [&pictures] {
+            pictures.waitForAll();
+            printResidentMemory();
+            std::_Exit(0);
+        });
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -148,6 +225,8 @@ int main(int argc, char* argv[]) {
         return straightforward(argc, argv);
     if (std::strcmp(variant, "phases") == 0)
         return phases(argc, argv);
+    if (std::strcmp(variant, "memory") == 0)
+        return memory(argc, argv);
     if (std::strcmp(variant, "program") == 0)
         return lp::runProgram(argc, argv, [](lp::Form1& form, lp::PictureDecoder& pictures) {
             FirstPaint::watch(form, [&pictures] {
@@ -160,6 +239,6 @@ int main(int argc, char* argv[]) {
                 std::_Exit(0);
             });
         });
-    std::fprintf(stderr, "usage: %s program|empty|straightforward|phases\n", argv[0]);
+    std::fprintf(stderr, "usage: %s program|empty|straightforward|phases|memory [program|empty]\n", argv[0]);
     return 2;
 }

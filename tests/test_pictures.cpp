@@ -5,6 +5,7 @@
 #include "support/images.h"
 #include "window/application.h"
 #include "window/controls.h"
+#include "window/form1.h"
 #include "window/picture_decoder.h"
 #include "window/picture_set.h"
 
@@ -76,6 +77,27 @@ private slots:
             QCOMPARE(image.devicePixelRatio(), 2.0);
         }
         QVERIFY(PictureDecoder::decode(reinterpret_cast<const uchar*>("not a picture"), 13, 297).isNull());
+    }
+
+    // A window on a decoder whose workers have only just started: every picture, asked
+    // for at once after the first paint (as by a click at once), reaches its control
+    // whole and sharp, whether a worker finished it or the window had to wait.
+    void everyPictureReachesItsControlAtOnce() {
+        PictureDecoder decoder(1.0);
+        Form1 form(&decoder);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (int n = PictureSet::Count; n >= 1; --n) { // the last decoded first
+            const QImage shown = form.control(Kind::Image, n)->grab().toImage();
+            QCOMPARE(shown.size(), QSize(297, 297));
+            const QImage reference = QImage(PictureSet::resourcePath(n))
+                                         .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QRect inside(1, 1, 295, 295); // within the control's border line
+            const double difference = meanDifference(shown.copy(inside), reference.copy(inside));
+            QVERIFY2(difference < kSharpEnough, qPrintable(QStringLiteral("Image%1: %2").arg(n).arg(difference)));
+        }
+        decoder.waitForAll();
+        QCOMPARE(decoder.decodeCount(), PictureSet::Count); // each decoded once
     }
 
     // Pictures lie on one another; when all of them need painting, the one seen is

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QScreen>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStyle>
@@ -65,7 +66,6 @@ int runProgram(int argc, char* argv[], void (*shown)(Form1&, PictureDecoder&)) {
     // own (and leave it running), and the program starts nothing outside its window.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    PictureDecoder pictures(expectedDevicePixelRatio());
     // Reading the font configuration is the largest part of the window's first use of a
     // font; it needs nothing of the toolkit, so it runs while the toolkit connects.
     std::thread fonts([] { FcInit(); });
@@ -81,6 +81,11 @@ int runProgram(int argc, char* argv[], void (*shown)(Form1&, PictureDecoder&)) {
         qt_message_output(type, context, message);
     }
 
+    // The pictures are decoded at the ratio the toolkit gives the screen the window opens
+    // on, known only once it has connected (the display's resolution may set it): the
+    // decoder's workers start here, the title picture first, and go on behind the window.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    PictureDecoder pictures(screen != nullptr ? screen->devicePixelRatio() : 1.0);
     fonts.join();
     // The toolkit's font database reads the list of installed faces at its first use;
     // it is filled on a thread of its own while the window makes its controls, which

@@ -314,17 +314,4 @@ void PictureDecoder::waitForAll() {
     });
 }
 
-qreal expectedDevicePixelRatio() {
-    const auto factor = [](const QString& text) {
-        bool ok = false;
-        const qreal f = text.toDouble(&ok);
-        return ok && f > 0 ? f : 1.0;
-    };
-    // QT_SCREEN_SCALE_FACTORS is a list, by screen (name=factor or plain factors); the
-    // window opens on the first.
-    QString screen = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS").section(QLatin1Char(';'), 0, 0);
-    screen = screen.section(QLatin1Char('='), -1);
-    return factor(qEnvironmentVariable("QT_SCALE_FACTOR")) * factor(screen);
-}
-
 } // namespace lp

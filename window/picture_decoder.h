@@ -82,10 +82,4 @@ private:
     std::vector<std::thread> workers_;
 };
 
-// The device pixel ratio the window will most likely have, known before the toolkit
-// starts: the scale factors asked for in the environment (the whole application's
-// times the first screen's), else 1. Where the screen's own resolution sets another
-// ratio, the window retargets the decoder.
-qreal expectedDevicePixelRatio();
-
 } // namespace lp
