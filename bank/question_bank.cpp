@@ -5,8 +5,7 @@
 // .editorconfig keeps editors from trimming this file; clang-format is off below.
 #include "question_bank.h"
 
-#include <cstdlib>
-#include <cstdio>
+#include "base/fatal.h"
 
 namespace lp {
 namespace {
@@ -111,7 +110,7 @@ constexpr std::array<Question, 30> kQuestions{{
 
 constexpr bool followsPictureRule() {
     for (const Question& q : kQuestions)
-        if (q.Picture != questionPictureOf(q.Level, q.Number))
+        if (q.Picture != numbering::questionPicture(q.Level, q.Number))
             return false;
     return true;
 }
@@ -120,13 +119,9 @@ static_assert(followsPictureRule(), "each question's picture is Image(4 + 10 * (
 } // namespace
 
 const Question& QuestionBank::at(int level, int number) {
-    if (level < 1 || level > Levels || number < 1 || number > QuestionsPerLevel) {
-        std::fprintf(stderr, "light-phenomena: no question %d of level %d\n", number, level);
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (level < 1 || level > Levels || number < 1 || number > QuestionsPerLevel)
+        fatal("no question %d of level %d", number, level);
     return kQuestions[static_cast<std::size_t>((level - 1) * QuestionsPerLevel + number - 1)];
 }
-
-std::span<const Question> QuestionBank::all() { return kQuestions; }
 
 } // namespace lp

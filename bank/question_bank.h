@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/numbering.h"
+
 #include <array>
-#include <span>
 #include <string_view>
 
 // The thirty questions of the test: three levels ("простой", "средний", "сложный")
@@ -21,23 +22,11 @@ struct Question {
 
 class QuestionBank {
 public:
-    static constexpr int Levels = 3;
-    static constexpr int QuestionsPerLevel = 10;
+    static constexpr int Levels = numbering::kLevels;
+    static constexpr int QuestionsPerLevel = numbering::kQuestionsPerLevel;
 
     // The question of a level (1 to 3) and number (1 to 10).
     static const Question& at(int level, int number);
-
-    // All thirty, level by level, in the order of their numbers.
-    static std::span<const Question> all();
 };
-
-// Answer letter A, B, C, D: the option buttons Option4 to Option7.
-constexpr int optionOfAnswer(char letter) { return 4 + (letter - 'A'); }
-
-// Question number n of every level: the number label Label6 (n = 1) to Label15 (n = 10).
-constexpr int numberLabelOf(int number) { return number + 5; }
-
-// Question picture of level L, question N: Image5 to Image34.
-constexpr int questionPictureOf(int level, int number) { return 4 + 10 * (level - 1) + number; }
 
 } // namespace lp

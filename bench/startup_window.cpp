@@ -16,8 +16,8 @@
 
 #include "window/application.h"
 #include "window/form1.h"
-#include "window/picture_decoder.h"
-#include "window/picture_set.h"
+#include "pictures/picture_decoder.h"
+#include "pictures/picture_set.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -96,7 +96,7 @@ class ReadyPictures : public lp::PictureSource {
 public:
     explicit ReadyPictures(qreal ratio) : ratio_(ratio) {
         for (int n = 1; n <= lp::PictureSet::Count; ++n)
-            images_[std::size_t(n - 1)] = lp::PictureSet::decode(n, ratio);
+            images_[std::size_t(n - 1)] = lp::PictureDecoder::decodePicture(n, ratio);
     }
     qreal devicePixelRatio() const override { return ratio_; }
     QImage take(int number) override { return images_[std::size_t(number - 1)]; }

@@ -5,14 +5,27 @@
 
 // What the quiz handlers see of the window: controls reached by kind and number
 // (Label(6), Image(35), Option(4), Command(2), Frame(1)) and the few properties the
-// handlers change or read. The window implements it; the handlers include nothing else
-// of the toolkit, so each handler reads as the ordered list of changes it carries out.
+// handlers change or read. The window implements it; the handlers know nothing of the
+// toolkit, so each handler reads as the ordered list of changes it carries out.
 namespace lp {
 
 enum class Kind { Frame, Label, Image, Command, Option };
 
 // A colour as 0x00BBGGRR (red in the low byte).
 using Colour = std::uint32_t;
+
+// What a number label says of its question: not judged yet, answered right, answered
+// wrong. The label shows it as its background colour (markColour).
+enum class Mark { Unmarked, Right, Wrong };
+
+constexpr Colour markColour(Mark mark) {
+    switch (mark) {
+    case Mark::Right: return 0x8000;     // green
+    case Mark::Wrong: return 192;        // red
+    case Mark::Unmarked: break;
+    }
+    return 0x00DFD6D5;                   // light blue-grey, as the labels are designed
+}
 
 class ControlSurface {
 public:
@@ -21,7 +34,8 @@ public:
     virtual void setVisible(Kind kind, int number, bool visible) = 0;
     virtual void setEnabled(Kind kind, int number, bool enabled) = 0;
     virtual void setCaption(Kind kind, int number, std::string_view utf8) = 0;
-    virtual void setBackColor(Kind kind, int number, Colour colour) = 0;
+    // Sets a label's background to the colour of a mark; only the number labels take one.
+    virtual void setMark(Kind kind, int number, Mark mark) = 0;
     // Whether an option button is the selected one of its group; works on a disabled
     // button too.
     virtual bool value(int option) const = 0;
@@ -36,7 +50,8 @@ public:
     void Visible(bool visible) { surface_.setVisible(kind_, number_, visible); }
     void Enabled(bool enabled) { surface_.setEnabled(kind_, number_, enabled); }
     void Caption(std::string_view utf8) { surface_.setCaption(kind_, number_, utf8); }
-    void BackColor(Colour colour) { surface_.setBackColor(kind_, number_, colour); }
+    // The label's background colour, set to the colour of a mark.
+    void BackColor(Mark mark) { surface_.setMark(kind_, number_, mark); }
     bool Value() const { return surface_.value(number_); }
 
 private:

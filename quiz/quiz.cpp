@@ -1,9 +1,8 @@
 #include "quiz.h"
 
 #include "bank/question_bank.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "base/fatal.h"
+#include "base/numbering.h"
 
 namespace lp {
 
@@ -11,14 +10,14 @@ namespace {
 constexpr int kFinished = 11;                   // a step counter past the tenth question
 } // namespace
 
-void runtimeError(const char* what) {
-    std::fprintf(stderr, "light-phenomena: run-time error: %s\n", what);
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
-}
+void runtimeError(const char* what) { fatal("run-time error: %s", what); }
 
 int RunVariables::score(int level) const {
     return level == 1 ? Score1.number() : level == 2 ? Score2.number() : Score3;
+}
+
+bool Quiz::finished() const {
+    return vars_.Step1 == kFinished || vars_.Step2 == kFinished || vars_.Step3 == kFinished;
 }
 
 VariantNumber& Quiz::stepOf(int level) {
@@ -112,7 +111,7 @@ void Quiz::ShowQuestion() {
             if (stepOf(level) != n)
                 continue;
             const Question& q = QuestionBank::at(level, n);
-            Label(numberLabelOf(n)).Visible(true);
+            Label(numbering::numberLabel(n)).Visible(true);
             Image(q.Picture).Visible(true);
             Label(1).Caption(q.Text);
             for (int a = 0; a < 4; ++a)
@@ -141,19 +140,19 @@ void Quiz::FinishRun() {
 
 // Judges question n of a level on the press that brings its counter to n + 1, from the
 // key's own option button: green and a point when it is selected, red otherwise.
-// Each step reads the button afresh; both halves of every condition are evaluated.
 void Quiz::CheckAnswer() {
     for (int level = 1; level <= 3; ++level) {
         for (int n = 1; n <= QuestionBank::QuestionsPerLevel; ++n) {
-            Control key = Option(optionOfAnswer(QuestionBank::at(level, n).Key));
-            Control mark = Label(numberLabelOf(n));
-            const auto judged = [&] { return stepOf(level) == n + 1; };
-            if (key.Value() & judged())
-                mark.BackColor(kRightMark);
-            if (key.Value() & judged())
+            const char key = QuestionBank::at(level, n).Key;
+            Control keyButton = Option(numbering::answerOption(numbering::answerOfLetter(key)));
+            Control mark = Label(numbering::numberLabel(n));
+            const bool judged = stepOf(level) == n + 1;
+            if (judged && keyButton.Value())
+                mark.BackColor(Mark::Right);
+            if (judged && keyButton.Value())
                 addPoint(level);
-            if (!key.Value() & judged())
-                mark.BackColor(kWrongMark);
+            if (judged && !keyButton.Value())
+                mark.BackColor(Mark::Wrong);
         }
     }
 }
@@ -167,7 +166,7 @@ void Quiz::Command1_Click() {
     for (int i = 2; i <= 39; ++i)
         Image(i).Visible(false);
     for (int i = 6; i <= 15; ++i)
-        Label(i).BackColor(kUnmarked);
+        Label(i).BackColor(Mark::Unmarked);
     vars_.Step1 = 0;
     vars_.Step2 = 0;
     vars_.Step3 = 0;

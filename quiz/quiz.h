@@ -10,11 +10,6 @@
 // "начать" (Command2) → ten times "ввод" (Command2) → "оценка" (Command1).
 namespace lp {
 
-// The background of a number label: right and wrong marks, and unmarked (as designed).
-inline constexpr Colour kRightMark = 0x8000;           // green
-inline constexpr Colour kWrongMark = 192;              // red
-inline constexpr Colour kUnmarked = 14669525;          // 0xDFD6D5, light blue-grey
-
 struct RunVariables {
     // Step counter of a level: k = 1..10 while question k is on screen, 11 once the
     // run is finished, 0 for the levels not played.
@@ -40,6 +35,8 @@ public:
     void Command1_Click(); // "оценка"
 
     const RunVariables& variables() const { return vars_; }
+    // Whether the run is over: the tenth answer was judged and only "оценка" is left.
+    bool finished() const;
 
 private:
     // The four phases of a press of Command2, always all four, in this order.

@@ -1,7 +1,7 @@
 // The pictures as the program embeds them: every one a baseline colour JFIF 1.01 JPEG,
 // YCbCr with 2 x 2 colour subsampling, 96 dpi, at its design size, decodable by Qt.
 
-#include "window/picture_set.h"
+#include "pictures/picture_set.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -3,7 +3,9 @@
 
 #include "bank/question_bank.h"
 #include "support/form_driver.h"
+#include "support/questions.h"
 #include "window/application.h"
+#include "window/text.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -12,11 +14,6 @@
 
 using namespace lp;
 
-namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-} // namespace
 
 class BankTest : public QObject {
     Q_OBJECT
@@ -25,7 +22,6 @@ private slots:
     void initTestCase() { setUpApplication(); }
 
     void tenQuestionsPerLevelInOrder() {
-        QCOMPARE(QuestionBank::all().size(), std::size_t{30});
         for (int level = 1; level <= 3; ++level)
             for (int n = 1; n <= 10; ++n) {
                 const Question& q = QuestionBank::at(level, n);
@@ -56,15 +52,15 @@ private slots:
     void distinctiveCharactersSurvive() {
         int ellipses = 0;
         QStringList trailingSpaces, doubleSpaces;
-        for (const Question& q : QuestionBank::all()) {
-            const QString text = qs(q.Text);
+        for (const Question& q : test::allQuestions()) {
+            const QString text = toQString(q.Text);
             ellipses += text.endsWith(QChar(0x2026)) ? 1 : 0;
             QVERIFY2(!text.contains("..."), qPrintable(text));
             if (text.contains("  "))
                 doubleSpaces << text;
             const QString where = QString("%1.%2").arg(q.Level).arg(q.Number);
             for (int a = 0; a < 4; ++a) {
-                const QString answer = qs(q.Answers[std::size_t(a)]);
+                const QString answer = toQString(q.Answers[std::size_t(a)]);
                 if (answer.endsWith(' '))
                     trailingSpaces << where + QChar('A' + a);
             }
@@ -75,11 +71,11 @@ private slots:
         QCOMPARE(trailingSpaces, (QStringList{"2.5A", "2.9D"}));
         QCOMPARE(doubleSpaces.size(), 1);
         QVERIFY(doubleSpaces.first().contains(QStringLiteral("света  называется…")));
-        QVERIFY(qs(QuestionBank::at(1, 1).Text).contains(QStringLiteral("Свет - поток")));
+        QVERIFY(toQString(QuestionBank::at(1, 1).Text).contains(QStringLiteral("Свет - поток")));
         // The answers of level 1 question 10 stay unsorted.
         QStringList answers;
         for (std::string_view a : QuestionBank::at(1, 10).Answers)
-            answers << qs(a);
+            answers << toQString(a);
         QCOMPARE(answers, (QStringList{"6", "2", "3", "1"}));
     }
 
@@ -88,13 +84,13 @@ private slots:
     void everyTextFitsItsLabel() {
         test::FormDriver d;
         QStringList cut;
-        for (const Question& q : QuestionBank::all()) {
+        for (const Question& q : test::allQuestions()) {
             const auto fits = [&](int labelNumber, std::string_view utf8) {
                 QLabel* label = d.label(labelNumber);
                 const QRect room = label->contentsRect();
                 const QRect needed = QFontMetrics(label->font())
                                          .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
-                                                       qs(utf8));
+                                                       toQString(utf8));
                 if (!room.contains(needed))
                     cut << QString("%1.%2 in Label%3: needs %4x%5, has %6x%7")
                                .arg(q.Level).arg(q.Number).arg(labelNumber)

@@ -4,9 +4,10 @@
 
 #include "support/form_driver.h"
 #include "support/images.h"
+#include "pictures/picture_decoder.h"
 #include "window/application.h"
-#include "window/controls.h"
-#include "window/picture_set.h"
+#include "window/widgets.h"
+#include "pictures/picture_set.h"
 
 #include <QtTest>
 
@@ -28,11 +29,11 @@ private slots:
         const QImage shot = d.form.grab().toImage();
         QCOMPARE(shot.size(), QSize(1600, 1078));
 
-        auto* title = static_cast<Picture*>(d.w(Kind::Image, 1));
+        auto* title = static_cast<PictureBox*>(d.widget(Kind::Image, 1));
         QVERIFY(title->image().width() >= 594 && title->image().height() >= 594);
         // The picture area holds the picture pixel for pixel: compare the grab with a
         // decode at 594 x 594, inside the one-pixel border (two device pixels).
-        const QImage expected = PictureSet::decode(1, 2.0);
+        const QImage expected = PictureDecoder::decodePicture(1, 2.0);
         const double diff =
             test::meanDifference(shot.copy(34, 178, 590, 590), expected.copy(2, 2, 590, 590));
         QVERIFY2(diff < 1.0, qPrintable(QString::number(diff)));

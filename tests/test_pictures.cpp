@@ -4,10 +4,10 @@
 #include "support/form_driver.h"
 #include "support/images.h"
 #include "window/application.h"
-#include "window/controls.h"
+#include "window/widgets.h"
 #include "window/form1.h"
-#include "window/picture_decoder.h"
-#include "window/picture_set.h"
+#include "pictures/picture_decoder.h"
+#include "pictures/picture_set.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -51,7 +51,7 @@ private slots:
 
     void asSharpAsAFullDecode() {
         QFETCH(int, number);
-        const QImage quick = PictureSet::decode(number, 1.0);
+        const QImage quick = PictureDecoder::decodePicture(number, 1.0);
         QCOMPARE(quick.size(), QSize(297, 297));
         QCOMPARE(quick.format(), QImage::Format_RGB32); // blitted as it is, no conversion
         const QImage reference = QImage(PictureSet::resourcePath(number))
@@ -62,7 +62,7 @@ private slots:
 
     // The measure tells a blurred picture from a sharp one.
     void differenceSeesBlur() {
-        const QImage sharp = PictureSet::decode(39, 1.0);
+        const QImage sharp = PictureDecoder::decodePicture(39, 1.0);
         const QImage blurred = sharp.scaled(74, 74, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                    .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY(meanDifference(sharp, blurred) > 2 * kSharpEnough);
@@ -88,7 +88,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (int n = PictureSet::Count; n >= 1; --n) { // the last decoded first
-            const QImage shown = form.control(Kind::Image, n)->grab().toImage();
+            const QImage shown = form.widget(Kind::Image, n)->grab().toImage();
             QCOMPARE(shown.size(), QSize(297, 297));
             const QImage reference = QImage(PictureSet::resourcePath(n))
                                          .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -111,9 +111,9 @@ private slots:
         QCOMPARE(d.visiblePictures(), (QList<int>{1, 2, 5, 6}));
         std::array<PaintCounter, 40> counters;
         for (int n = 1; n <= 39; ++n)
-            d.w(Kind::Image, n)->installEventFilter(&counters[std::size_t(n)]);
+            d.widget(Kind::Image, n)->installEventFilter(&counters[std::size_t(n)]);
         for (int n = 1; n <= 39; ++n)
-            d.w(Kind::Image, n)->update();
+            d.widget(Kind::Image, n)->update();
         QTest::qWait(100);
         for (int n = 1; n <= 39; ++n)
             QCOMPARE(counters[std::size_t(n)].count, n == 6 ? 1 : 0);

@@ -5,6 +5,7 @@
 #include "bank/question_bank.h"
 #include "support/form_driver.h"
 #include "window/application.h"
+#include "window/text.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -17,7 +18,6 @@ namespace {
 
 const QColor kGreen(0, 128, 0), kRed(192, 0, 0), kDesigned(213, 214, 223);
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The grades a pupil is promised: right answers → grade, per level.
 int expectedGrade(int level, int score) {
@@ -99,7 +99,7 @@ private slots:
         FormDriver d;
         d.ok();
         d.level(level);
-        const auto& vars = d.form.runVariables();
+        const auto& vars = d.form.quiz().variables();
 
         for (int press = 1; press <= 11; ++press) {
             const int shown = press; // the question this press puts on screen (11: none)
@@ -113,14 +113,14 @@ private slots:
 
             if (shown <= 10) {
                 const Question& q = QuestionBank::at(level, shown);
-                QCOMPARE(d.caption(Kind::Label, 1), qs(q.Text));
+                QCOMPARE(d.caption(Kind::Label, 1), toQString(q.Text));
                 for (int a = 0; a < 4; ++a)
-                    QCOMPARE(d.caption(Kind::Label, 2 + a), qs(q.Answers[std::size_t(a)]));
+                    QCOMPARE(d.caption(Kind::Label, 2 + a), toQString(q.Answers[std::size_t(a)]));
                 QCOMPARE(d.seenPicture(), q.Picture);
-                QVERIFY(d.visible(Kind::Label, numberLabelOf(shown)));
-                QCOMPARE(d.backColor(numberLabelOf(shown)), kDesigned);
+                QVERIFY(d.visible(Kind::Label, test::FormDriver::numberLabel(shown)));
+                QCOMPARE(d.backColor(test::FormDriver::numberLabel(shown)), kDesigned);
                 if (shown < 10)
-                    QVERIFY(!d.visible(Kind::Label, numberLabelOf(shown + 1)));
+                    QVERIFY(!d.visible(Kind::Label, test::FormDriver::numberLabel(shown + 1)));
             } else {
                 for (int n = 1; n <= 5; ++n)
                     QVERIFY(d.caption(Kind::Label, n).isEmpty());
@@ -130,7 +130,7 @@ private slots:
             for (int n = 1; n <= judged; ++n) {
                 const bool right = answeredRight(n, score);
                 expectedScore += right ? 1 : 0;
-                QCOMPARE(d.backColor(numberLabelOf(n)), right ? kGreen : kRed);
+                QCOMPARE(d.backColor(test::FormDriver::numberLabel(n)), right ? kGreen : kRed);
             }
             QCOMPARE(vars.score(level), expectedScore);
             for (int other = 1; other <= 3; ++other)
@@ -185,7 +185,7 @@ private slots:
         d.press();
         d.press(); // question 1 unanswered
         QCOMPARE(d.backColor(6), kRed);
-        QCOMPARE(d.form.runVariables().Score1.number(), 0);
+        QCOMPARE(d.form.quiz().variables().Score1.number(), 0);
 
         // Level 1: question 2 is keyed A, question 3 D. A kept for both: green, then red.
         QCOMPARE(QuestionBank::at(1, 2).Key, 'A');
@@ -196,7 +196,7 @@ private slots:
         d.press();
         QCOMPARE(d.backColor(7), kGreen);
         QCOMPARE(d.backColor(8), kRed);
-        QCOMPARE(d.form.runVariables().Score1.number(), 1);
+        QCOMPARE(d.form.quiz().variables().Score1.number(), 1);
     }
 
     // Level 3 question 2 (key B): B gives green and a point, C gives red and none.
@@ -209,10 +209,10 @@ private slots:
             d.answer('A');
             d.press();
             d.answer(letter);
-            const int before = d.form.runVariables().Score3;
+            const int before = d.form.quiz().variables().Score3;
             d.press();
             QCOMPARE(d.backColor(7), letter == 'B' ? kGreen : kRed);
-            QCOMPARE(d.form.runVariables().Score3 - before, letter == 'B' ? 1 : 0);
+            QCOMPARE(d.form.quiz().variables().Score3 - before, letter == 'B' ? 1 : 0);
         }
     }
 
@@ -235,10 +235,10 @@ private slots:
         QCOMPARE(d.backColor(6), kDesigned);
         for (int n = 7; n <= 15; ++n)
             QVERIFY(!d.visible(Kind::Label, n));
-        QCOMPARE(d.form.runVariables().Score2.number(), 0);
+        QCOMPARE(d.form.quiz().variables().Score2.number(), 0);
         d.press(); // question 1 of level 2 is keyed A, still selected
         QCOMPARE(d.backColor(6), kGreen);
-        QCOMPARE(d.form.runVariables().Score2.number(), 1);
+        QCOMPARE(d.form.quiz().variables().Score2.number(), 1);
     }
 
     // Question 10 is judged on the 11th press, after its buttons were disabled.
@@ -252,7 +252,7 @@ private slots:
         d.press();
         QVERIFY(!d.enabled(Kind::Option, 4 + (QuestionBank::at(3, 10).Key - 'A')));
         QCOMPARE(d.backColor(15), kGreen);
-        QCOMPARE(int(d.form.runVariables().Score3), 1);
+        QCOMPARE(int(d.form.quiz().variables().Score3), 1);
     }
 
     // After "оценка" a pupil cannot lower the grade: the button is gone and the end

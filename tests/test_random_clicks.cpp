@@ -12,6 +12,7 @@
 #include "support/form_driver.h"
 #include "support/observed_state.h"
 #include "window/application.h"
+#include "window/text.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -136,10 +137,6 @@ int gradeFor(int level, int score) {
     }
 }
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // The texts of each question as the window shows them, and its key.
 struct Bank {
     struct Entry {
@@ -152,9 +149,9 @@ struct Bank {
             for (int n = 1; n <= 10; ++n) {
                 const Question& src = QuestionBank::at(l, n);
                 Entry& e = q[std::size_t(l)][std::size_t(n)];
-                e.texts[0] = qs(src.Text);
+                e.texts[0] = toQString(src.Text);
                 for (std::size_t a = 0; a < 4; ++a)
-                    e.texts[a + 1] = qs(src.Answers[a]);
+                    e.texts[a + 1] = toQString(src.Answers[a]);
                 e.key = src.Key;
             }
     }

@@ -4,9 +4,10 @@
 #include "bank/question_bank.h"
 #include "support/form_driver.h"
 #include "support/images.h"
+#include "pictures/picture_decoder.h"
 #include "window/application.h"
 #include "window/design.h"
-#include "window/picture_set.h"
+#include "pictures/picture_set.h"
 
 #include <QApplication>
 #include <QFile>
@@ -108,12 +109,12 @@ private slots:
     void controlsAsDesigned() {
         FormDriver d;
         int count = 0;
-        for (const design::ControlRow& row : design::controls()) {
-            QWidget* w = d.w(row.kind, row.number);
+        for (const design::Row& row : design::rows()) {
+            QWidget* w = d.widget(row.kind, row.number);
             QVERIFY(w != nullptr);
             ++count;
             QWidget* container = row.container == 0 ? static_cast<QWidget*>(&d.form)
-                                                    : d.w(Kind::Frame, row.container);
+                                                    : d.widget(Kind::Frame, row.container);
             QCOMPARE(w->parentWidget(), container);
             QCOMPARE(w->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15,
                                           row.height / 15));
@@ -126,25 +127,25 @@ private slots:
         QCOMPARE(count, 68);
 
         // Spot checks, in pixels and RGB.
-        QCOMPARE(d.w(Kind::Frame, 3)->geometry(), QRect(328, 128, 457, 337));
-        QCOMPARE(d.w(Kind::Option, 7)->geometry(), QRect(8, 264, 57, 41));
-        QCOMPARE(d.w(Kind::Label, 6)->geometry(), QRect(40, 480, 73, 25));
-        QCOMPARE(d.w(Kind::Label, 15)->geometry(), QRect(688, 480, 73, 25));
-        QCOMPARE(d.w(Kind::Label, 16)->geometry(), QRect(216, 520, 329, 25));
-        QCOMPARE(d.w(Kind::Command, 2)->geometry(), QRect(168, 408, 137, 41));
+        QCOMPARE(d.widget(Kind::Frame, 3)->geometry(), QRect(328, 128, 457, 337));
+        QCOMPARE(d.widget(Kind::Option, 7)->geometry(), QRect(8, 264, 57, 41));
+        QCOMPARE(d.widget(Kind::Label, 6)->geometry(), QRect(40, 480, 73, 25));
+        QCOMPARE(d.widget(Kind::Label, 15)->geometry(), QRect(688, 480, 73, 25));
+        QCOMPARE(d.widget(Kind::Label, 16)->geometry(), QRect(216, 520, 329, 25));
+        QCOMPARE(d.widget(Kind::Command, 2)->geometry(), QRect(168, 408, 137, 41));
         for (int n = 1; n <= 39; ++n)
-            QCOMPARE(d.w(Kind::Image, n)->geometry(), QRect(16, 88, 297, 297));
-        QCOMPARE(d.w(Kind::Command, 1)->palette().color(QPalette::Button), rgb(192, 0, 0));
-        QCOMPARE(d.w(Kind::Command, 2)->palette().color(QPalette::Button), rgb(0, 128, 0));
-        QCOMPARE(d.w(Kind::Command, 3)->palette().color(QPalette::Button), rgb(213, 214, 223));
-        QCOMPARE(d.w(Kind::Option, 4)->palette().color(QPalette::ButtonText), rgb(0, 0, 128));
+            QCOMPARE(d.widget(Kind::Image, n)->geometry(), QRect(16, 88, 297, 297));
+        QCOMPARE(d.widget(Kind::Command, 1)->palette().color(QPalette::Button), rgb(192, 0, 0));
+        QCOMPARE(d.widget(Kind::Command, 2)->palette().color(QPalette::Button), rgb(0, 128, 0));
+        QCOMPARE(d.widget(Kind::Command, 3)->palette().color(QPalette::Button), rgb(213, 214, 223));
+        QCOMPARE(d.widget(Kind::Option, 4)->palette().color(QPalette::ButtonText), rgb(0, 0, 128));
         QCOMPARE(d.backColor(6), rgb(213, 214, 223));
         QCOMPARE(d.label(6)->palette().color(QPalette::WindowText), rgb(255, 255, 255));
         QCOMPARE(d.label(1)->palette().color(QPalette::WindowText), rgb(0, 0, 128));
-        QCOMPARE(d.w(Kind::Frame, 1)->palette().color(QPalette::WindowText), rgb(192, 0, 0));
+        QCOMPARE(d.widget(Kind::Frame, 1)->palette().color(QPalette::WindowText), rgb(192, 0, 0));
         QCOMPARE(d.label(16)->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::Highlight));
-        QCOMPARE(static_cast<QGroupBox*>(d.w(Kind::Frame, 1))->title(),
+        QCOMPARE(static_cast<QGroupBox*>(d.widget(Kind::Frame, 1))->title(),
                  QStringLiteral("выбор уровня сложности"));
         QCOMPARE(d.caption(Kind::Option, 3), QStringLiteral("сложный"));
         QCOMPARE(d.caption(Kind::Label, 15), QStringLiteral("10"));
@@ -168,13 +169,13 @@ private slots:
             return kids.indexOf(upper) > kids.indexOf(lower);
         };
         for (int n = 1; n < 39; ++n)
-            QVERIFY2(above(d.w(Kind::Image, n + 1), d.w(Kind::Image, n)), qPrintable(QString::number(n)));
-        QVERIFY(above(d.w(Kind::Command, 3), d.w(Kind::Command, 1)));
-        QVERIFY(above(d.w(Kind::Command, 3), d.w(Kind::Command, 2)));
-        QVERIFY(above(d.w(Kind::Label, 6), d.w(Kind::Label, 7)));
+            QVERIFY2(above(d.widget(Kind::Image, n + 1), d.widget(Kind::Image, n)), qPrintable(QString::number(n)));
+        QVERIFY(above(d.widget(Kind::Command, 3), d.widget(Kind::Command, 1)));
+        QVERIFY(above(d.widget(Kind::Command, 3), d.widget(Kind::Command, 2)));
+        QVERIFY(above(d.widget(Kind::Label, 6), d.widget(Kind::Label, 7)));
         for (int n = 7; n < 15; ++n)
-            QVERIFY(above(d.w(Kind::Label, n + 1), d.w(Kind::Label, n)));
-        QVERIFY(above(d.w(Kind::Option, 7), d.w(Kind::Label, 5)));
+            QVERIFY(above(d.widget(Kind::Label, n + 1), d.widget(Kind::Label, n)));
+        QVERIFY(above(d.widget(Kind::Option, 7), d.widget(Kind::Label, 5)));
     }
 
     // Focus runs over the buttons in the designed order; frames and labels take none;
@@ -183,13 +184,13 @@ private slots:
         FormDriver d;
         QApplication::setActiveWindow(&d.form);
         QVERIFY(QTest::qWaitForWindowActive(&d.form));
-        QCOMPARE(QApplication::focusWidget(), d.w(Kind::Command, 3));
+        QCOMPARE(QApplication::focusWidget(), d.widget(Kind::Command, 3));
 
         QList<QWidget*> expected;
         for (int i = 1; i <= 7; ++i)
-            expected << d.w(Kind::Option, i);
+            expected << d.widget(Kind::Option, i);
         for (int i = 1; i <= 3; ++i)
-            expected << d.w(Kind::Command, i);
+            expected << d.widget(Kind::Command, i);
         QWidget* w = expected.first();
         for (QWidget* next : expected.mid(1)) {
             do
@@ -198,11 +199,11 @@ private slots:
             QCOMPARE(w, next);
         }
         for (int n = 1; n <= 16; ++n)
-            QCOMPARE(d.w(Kind::Label, n)->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(d.widget(Kind::Label, n)->focusPolicy(), Qt::NoFocus);
         for (int n = 1; n <= 3; ++n)
-            QCOMPARE(d.w(Kind::Frame, n)->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(d.widget(Kind::Frame, n)->focusPolicy(), Qt::NoFocus);
         for (int n = 1; n <= 39; ++n)
-            QCOMPARE(d.w(Kind::Image, n)->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(d.widget(Kind::Image, n)->focusPolicy(), Qt::NoFocus);
     }
 
     // Every transition of a run, each followed by the whole visible state.
@@ -225,28 +226,28 @@ private slots:
         d.level(3); // the level may be changed before "начать"
         checkState(d, levelChosen(3));
         QCOMPARE(d.visiblePictures(), (QList<int>{1, 4}));
-        QCOMPARE(d.form.runVariables().Step3.number(), 0);
+        QCOMPARE(d.form.quiz().variables().Step3.number(), 0);
 
         for (int k = 1; k <= 10; ++k) {
             d.press();
             checkState(d, answering(3, k));
-            QCOMPARE(d.form.runVariables().Step3.number(), k);
-            QCOMPARE(d.form.runVariables().Step1.number(), 0);
-            QCOMPARE(d.form.runVariables().Step2.number(), 0);
+            QCOMPARE(d.form.quiz().variables().Step3.number(), k);
+            QCOMPARE(d.form.quiz().variables().Step1.number(), 0);
+            QCOMPARE(d.form.quiz().variables().Step2.number(), 0);
             d.level(1); // locked during the run
             QVERIFY(d.value(3));
         }
         d.press();
         checkState(d, finished());
-        QCOMPARE(d.form.runVariables().Step3.number(), 11);
+        QCOMPARE(d.form.quiz().variables().Step3.number(), 11);
         d.press(); // there is no 12th press
-        QCOMPARE(d.form.runVariables().Step3.number(), 11);
+        QCOMPARE(d.form.quiz().variables().Step3.number(), 11);
         for (int n = 1; n <= 5; ++n)
             QVERIFY(d.caption(Kind::Label, n).isEmpty());
 
         d.grade();
         checkState(d, graded(35)); // nothing answered: grade 2
-        QCOMPARE(d.form.runVariables().Step3.number(), 0);
+        QCOMPARE(d.form.quiz().variables().Step3.number(), 0);
         d.grade(); // hidden now
         checkState(d, graded(35));
 
@@ -281,19 +282,19 @@ private slots:
             d.answer(QuestionBank::at(1, k).Key);
             d.press();
         }
-        QCOMPARE(d.form.runVariables().Score1.number(), 10);
+        QCOMPARE(d.form.quiz().variables().Score1.number(), 10);
         d.grade();
-        QCOMPARE(d.form.runVariables().Score1.number(), 10); // kept until "Ok"
+        QCOMPARE(d.form.quiz().variables().Score1.number(), 10); // kept until "Ok"
         d.ok();
-        QCOMPARE(d.form.runVariables().Score1.number(), 0);
-        QCOMPARE(d.form.runVariables().Score2.number(), 0);
-        QCOMPARE(d.form.runVariables().Score3, 0);
+        QCOMPARE(d.form.quiz().variables().Score1.number(), 0);
+        QCOMPARE(d.form.quiz().variables().Score2.number(), 0);
+        QCOMPARE(d.form.quiz().variables().Score3, 0);
         d.level(2);
         checkState(d, levelChosen(2));
         d.press();
         checkState(d, answering(2, 1));
-        QCOMPARE(d.form.runVariables().Step1.number(), 0);
-        QCOMPARE(d.form.runVariables().Step2.number(), 1);
+        QCOMPARE(d.form.quiz().variables().Step1.number(), 0);
+        QCOMPARE(d.form.quiz().variables().Step2.number(), 1);
         for (int n = 6; n <= 15; ++n)
             QCOMPARE(d.backColor(n), rgb(213, 214, 223));
     }
@@ -337,7 +338,7 @@ private slots:
         QVERIFY2(red > 100, qPrintable(QString::number(red)));
 
         // The title picture fills the picture area (inside its one-pixel border).
-        const QImage title = PictureSet::decode(1, 1.0);
+        const QImage title = PictureDecoder::decodePicture(1, 1.0);
         const double diff = test::meanDifference(shot.copy(17, 89, 295, 295), title.copy(1, 1, 295, 295));
         QVERIFY2(diff < 1.0, qPrintable(QString::number(diff)));
     }
@@ -346,12 +347,12 @@ private slots:
     void resizingMovesNothing() {
         FormDriver d;
         d.form.resize(1200, 900);
-        QCOMPARE(d.w(Kind::Frame, 3)->geometry(), QRect(328, 128, 457, 337));
-        QCOMPARE(d.w(Kind::Image, 1)->geometry(), QRect(16, 88, 297, 297));
+        QCOMPARE(d.widget(Kind::Frame, 3)->geometry(), QRect(328, 128, 457, 337));
+        QCOMPARE(d.widget(Kind::Image, 1)->geometry(), QRect(16, 88, 297, 297));
         const QImage shot = d.form.grab().toImage();
         QCOMPARE(QColor(shot.pixel(1100, 800)), rgb(0, 0, 64));
         d.form.resize(300, 200);
-        QCOMPARE(d.w(Kind::Label, 15)->geometry(), QRect(688, 480, 73, 25));
+        QCOMPARE(d.widget(Kind::Label, 15)->geometry(), QRect(688, 480, 73, 25));
     }
 
 };

@@ -1,7 +1,9 @@
 #include "application.h"
 
 #include "form1.h"
-#include "picture_decoder.h"
+
+#include "base/fatal.h"
+#include "pictures/picture_decoder.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -14,8 +16,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <thread>
 #include <tuple>
 
@@ -36,13 +36,8 @@ void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
     }
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
-        std::fputs("light-phenomena: cannot open the window: no display is set (DISPLAY is empty)\n",
-                   stderr);
-    else
-        std::fprintf(stderr, "light-phenomena: cannot open the window: display %s does not answer\n",
-                     display.constData());
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
+        fatal("cannot open the window: no display is set (DISPLAY is empty)");
+    fatal("cannot open the window: display %s does not answer", display.constData());
 }
 
 } // namespace

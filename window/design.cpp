@@ -1,5 +1,7 @@
 #include "design.h"
 
+#include "base/numbering.h"
+
 #include <array>
 
 namespace lp::design {
@@ -8,38 +10,38 @@ namespace {
 using enum Kind;
 
 constexpr Colour kDarkBlue = 0x00400000;
-constexpr Colour kGreyBlue = 0x00DFD6D5;
+constexpr Colour kGreyBlue = markColour(Mark::Unmarked); // also the unmarked number labels'
 constexpr Colour kNavy = 0x00800000;
 constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kDarkRed = 0x000000C0;
 constexpr Colour kGreen = 0x00008000;
 constexpr Colour kNone = 0;
 
-constexpr ControlRow picture(int number) {
+constexpr Row picture(int number) {
     return {Image, number, 0, "", kPictureLeft, kPictureTop, kPictureSize, kPictureSize,
             kNone, kNone, 0, -1};
 }
 
-// The number labels carry the question numbers 1 to 10 (label number = question + 5).
+// The number labels carry the question numbers 1 to 10.
 constexpr std::array<std::string_view, 10> kQuestionNumbers{"1", "2", "3", "4", "5",
                                                             "6", "7", "8", "9", "10"};
 
-constexpr ControlRow numberLabel(int number, int tab) {
+constexpr Row numberLabel(int number, int tab) {
     constexpr int first = 600, pitch = 1080;
-    return {Label, number, 0, kQuestionNumbers[static_cast<std::size_t>(number - 6)], first + (number - 6) * pitch, 7200, 1095, 375,
+    return {Label, number, 0, kQuestionNumbers[static_cast<std::size_t>(numbering::questionOfNumberLabel(number) - 1)], first + (number - 6) * pitch, 7200, 1095, 375,
             kGreyBlue, kWhite, 16, tab};
 }
 
 // clang-format off
 constexpr std::array kRows = {
     // On the window, top to bottom.
-    ControlRow{Command, 3, 0, "Ok",     1440, 6120, 2055, 615, kGreyBlue, kNone, 20, 17},
-    ControlRow{Command, 2, 0, "начать", 2520, 6120, 2055, 615, kGreen,    kNone, 20, 16},
-    ControlRow{Command, 1, 0, "оценка",  360, 6120, 2055, 615, kDarkRed,  kNone, 20, 15},
-    ControlRow{Frame, 3, 0, "варианты ответов",       4920, 1920, 6855, 5055, kDarkBlue, kDarkRed, 16, 6},
-    ControlRow{Frame, 2, 0, "вопрос",                 4920,    0, 6855, 1815, kDarkBlue, kDarkRed, 16, 4},
-    ControlRow{Frame, 1, 0, "выбор уровня сложности",  240,    0, 4455,  975, kDarkBlue, kDarkRed, 16, 0},
-    ControlRow{Label, 16, 0, "© 2026 Команда проекта «Световые явления»",
+    Row{Command, 3, 0, "Ok",     1440, 6120, 2055, 615, kGreyBlue, kNone, 20, 17},
+    Row{Command, 2, 0, "начать", 2520, 6120, 2055, 615, kGreen,    kNone, 20, 16},
+    Row{Command, 1, 0, "оценка",  360, 6120, 2055, 615, kDarkRed,  kNone, 20, 15},
+    Row{Frame, 3, 0, "варианты ответов",       4920, 1920, 6855, 5055, kDarkBlue, kDarkRed, 16, 6},
+    Row{Frame, 2, 0, "вопрос",                 4920,    0, 6855, 1815, kDarkBlue, kDarkRed, 16, 4},
+    Row{Frame, 1, 0, "выбор уровня сложности",  240,    0, 4455,  975, kDarkBlue, kDarkRed, 16, 0},
+    Row{Label, 16, 0, "© 2026 Команда проекта «Световые явления»",
                3240, 7800, 4935, 375, kDarkBlue, kSystemHighlight, 0, 28},
     numberLabel(6, 27),
     picture(39), picture(38), picture(37), picture(36), picture(35), picture(34), picture(33),
@@ -53,22 +55,22 @@ constexpr std::array kRows = {
     picture(4), picture(3), picture(2), picture(1),
 
     // In Frame3, top to bottom.
-    ControlRow{Option, 7, 3, "D", 120, 3960, 855, 615, kGreyBlue, kNavy, 24, 14},
-    ControlRow{Option, 6, 3, "C", 120, 3000, 855, 615, kGreyBlue, kNavy, 24, 13},
-    ControlRow{Option, 5, 3, "B", 120, 1800, 855, 615, kGreyBlue, kNavy, 24, 12},
-    ControlRow{Option, 4, 3, "A", 120,  600, 855, 615, kGreyBlue, kNavy, 24, 11},
-    ControlRow{Label, 5, 3, "", 1080, 3840, 5655,  975, kGreyBlue, kNavy, 20, 10},
-    ControlRow{Label, 4, 3, "", 1080, 2760, 5655,  975, kGreyBlue, kNavy, 20, 9},
-    ControlRow{Label, 3, 3, "", 1080, 1560, 5655, 1095, kGreyBlue, kNavy, 20, 8},
-    ControlRow{Label, 2, 3, "", 1080,  360, 5655, 1095, kGreyBlue, kNavy, 20, 7},
+    Row{Option, 7, 3, "D", 120, 3960, 855, 615, kGreyBlue, kNavy, 24, 14},
+    Row{Option, 6, 3, "C", 120, 3000, 855, 615, kGreyBlue, kNavy, 24, 13},
+    Row{Option, 5, 3, "B", 120, 1800, 855, 615, kGreyBlue, kNavy, 24, 12},
+    Row{Option, 4, 3, "A", 120,  600, 855, 615, kGreyBlue, kNavy, 24, 11},
+    Row{Label, 5, 3, "", 1080, 3840, 5655,  975, kGreyBlue, kNavy, 20, 10},
+    Row{Label, 4, 3, "", 1080, 2760, 5655,  975, kGreyBlue, kNavy, 20, 9},
+    Row{Label, 3, 3, "", 1080, 1560, 5655, 1095, kGreyBlue, kNavy, 20, 8},
+    Row{Label, 2, 3, "", 1080,  360, 5655, 1095, kGreyBlue, kNavy, 20, 7},
 
     // In Frame2.
-    ControlRow{Label, 1, 2, "", 120, 360, 6615, 1335, kGreyBlue, kNavy, 24, 5},
+    Row{Label, 1, 2, "", 120, 360, 6615, 1335, kGreyBlue, kNavy, 24, 5},
 
     // In Frame1, top to bottom.
-    ControlRow{Option, 3, 1, "сложный", 3000, 480, 1335, 375, kGreyBlue, kNavy, 13, 3},
-    ControlRow{Option, 2, 1, "средний", 1560, 480, 1335, 375, kGreyBlue, kNavy, 13, 2},
-    ControlRow{Option, 1, 1, "простой",  120, 480, 1335, 375, kGreyBlue, kNavy, 13, 1},
+    Row{Option, 3, 1, "сложный", 3000, 480, 1335, 375, kGreyBlue, kNavy, 13, 3},
+    Row{Option, 2, 1, "средний", 1560, 480, 1335, 375, kGreyBlue, kNavy, 13, 2},
+    Row{Option, 1, 1, "простой",  120, 480, 1335, 375, kGreyBlue, kNavy, 13, 1},
 };
 // clang-format on
 
@@ -76,7 +78,7 @@ static_assert(kRows.size() == 68, "the window holds 68 controls");
 
 } // namespace
 
-std::span<const ControlRow> controls() { return kRows; }
+std::span<const Row> rows() { return kRows; }
 
 std::string_view kindName(Kind kind) {
     switch (kind) {

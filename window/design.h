@@ -23,7 +23,7 @@ struct Window {
 };
 constexpr Window kForm1{"Световые явления", 12000, 8085, 0x00400000};
 
-struct ControlRow {
+struct Row {
     Kind kind;
     int number;         // Label6 → Kind::Label, 6
     int container;      // 0: the window; otherwise the number of a Frame
@@ -36,20 +36,11 @@ struct ControlRow {
 };
 
 // The 68 controls: 3 frames, 3 command buttons, 7 option buttons, 16 labels, 39 pictures.
-std::span<const ControlRow> controls();
+std::span<const Row> rows();
 
 // The picture area all 39 pictures share.
 constexpr int kPictureLeft = 240, kPictureTop = 1320, kPictureSize = 4455;
 
 std::string_view kindName(Kind kind);
-
-// What a screen reader says of the controls whose captions alone say too little.
-namespace speech {
-constexpr std::string_view kLevelButton = "Уровень: ";  // + "простой"
-constexpr std::string_view kAnswerButton = "Ответ ";    // + "A" + ": " + the answer
-constexpr std::string_view kNumberLabel = "Вопрос ";    // + "1"
-constexpr std::string_view kRightMark = ": верно";
-constexpr std::string_view kWrongMark = ": неверно";
-} // namespace speech
 
 } // namespace lp::design

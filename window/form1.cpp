@@ -1,9 +1,14 @@
 #include "form1.h"
 
-#include "controls.h"
+#include "colours.h"
 #include "design.h"
-#include "picture_decoder.h"
-#include "picture_set.h"
+#include "screen_reader.h"
+#include "text.h"
+#include "widgets.h"
+
+#include "base/numbering.h"
+#include "pictures/picture_decoder.h"
+#include "pictures/picture_set.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,13 +26,6 @@ namespace lp {
 
 namespace {
 
-// A design colour as 0x00BBGGRR, or a system colour (top bit set) from the palette.
-QColor qColor(Colour colour) {
-    if (colour == design::kSystemHighlight)
-        return QApplication::palette().color(QPalette::Highlight);
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
 // Every font of the window is "MS Sans Serif", bold, at a pixel size; where that face
 // is missing the application's substitution picks a free face with Cyrillic.
 // The face has every character the window shows (a test checks), so no fallback faces
@@ -40,8 +38,6 @@ QFont designFont(int pixels) {
     return font;
 }
 
-QString qs(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-
 // To a screen reader the window is a window (not a bare panel); pictures and option
 // buttons have interfaces of their own.
 QAccessibleInterface* accessibleInterface(const QString&, QObject* object) {
@@ -50,28 +46,21 @@ QAccessibleInterface* accessibleInterface(const QString&, QObject* object) {
     return accessibleControl(object);
 }
 
-QRect pixelRect(const design::ControlRow& row) {
+QRect pixelRect(const design::Row& row) {
     return {design::pixels(row.left), design::pixels(row.top), design::pixels(row.width),
             design::pixels(row.height)};
 }
 
-void setColour(QWidget& w, QPalette::ColorRole role, QColor colour) {
-    QPalette pal = w.palette();
-    pal.setColor(role, colour);
-    w.setPalette(pal);
-}
-
 } // namespace
 
-Form1::Form1(PictureSource* pictures) : quiz_(*this) {
+Form1::Form1(PictureSource* pictures) {
     static const bool accessibleFactory = (QAccessible::installFactory(accessibleInterface), true);
     (void)accessibleFactory;
-    setWindowTitle(QString::fromUtf8(design::kForm1.Caption.data(),
-                                     qsizetype(design::kForm1.Caption.size())));
+    setWindowTitle(toQString(design::kForm1.Caption));
     resize(design::pixels(design::kForm1.Width), design::pixels(design::kForm1.Height));
     setWindowIcon(QIcon(QStringLiteral(":/icon/light-phenomena.ico")));
     setAutoFillBackground(true);
-    setColour(*this, QPalette::Window, qColor(design::kForm1.BackColor));
+    setColour(*this, QPalette::Window, design::kForm1.BackColor);
 
     // The pictures come from the decoder that started with the program when it decodes
     // at this window's device pixel ratio or can be told to; a window made without one
@@ -99,29 +88,25 @@ Form1::Form1(PictureSource* pictures) : quiz_(*this) {
 Form1::~Form1() = default;
 
 void Form1::createControls(PictureSource& pictures) {
-    const auto rows = design::controls();
+    const auto rows = design::rows();
     // Rows run from the top of each container's stacking order to the bottom; creating
     // them bottom first puts each later one above the earlier ones. The window's own
     // controls come first, so that the frames exist before the controls they hold.
-    std::vector<const design::ControlRow*> order;
+    std::vector<const design::Row*> order;
     for (bool inFrame : {false, true})
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
             if ((it->container != 0) == inFrame)
                 order.push_back(&*it);
-    for (const design::ControlRow* rowPtr : order) {
-        const design::ControlRow& row = *rowPtr;
+    for (const design::Row* rowPtr : order) {
+        const design::Row& row = *rowPtr;
         QWidget* parent = row.container == 0 ? static_cast<QWidget*>(this)
-                                             : frames_[static_cast<std::size_t>(row.container)];
-        const auto index = static_cast<std::size_t>(row.number);
-        const QString caption =
-            QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()));
+                                             : surface_.widget(Kind::Frame, row.container);
+        const QString caption = toQString(row.caption);
         QWidget* w = nullptr;
         switch (row.kind) {
         case Kind::Frame: {
-            auto* frame = new Frame(parent);
-            setColour(*frame, QPalette::WindowText, qColor(row.fore));
-            frames_[index] = frame;
-            w = frame;
+            w = new FrameBox(parent);
+            setColour(*w, QPalette::WindowText, row.fore);
             break;
         }
         case Kind::Command:
@@ -132,14 +117,11 @@ void Form1::createControls(PictureSource& pictures) {
             button->setCheckable(row.kind == Kind::Option);
             button->setText(caption);
             button->setAutoDefault(false);
-            setColour(*button, QPalette::Button, qColor(row.back));
+            setColour(*button, QPalette::Button, row.back);
             if (row.kind == Kind::Option) {
-                setColour(*button, QPalette::ButtonText, qColor(row.fore));
+                setColour(*button, QPalette::ButtonText, row.fore);
                 if (row.container == 1)
-                    button->setAccessibleName(qs(design::speech::kLevelButton) + caption);
-                options_[index] = button;
-            } else {
-                commands_[index] = button;
+                    button->setAccessibleName(screen_reader::levelButtonName(caption));
             }
             w = button;
             break;
@@ -159,26 +141,22 @@ void Form1::createControls(PictureSource& pictures) {
                 label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 label->setLineWidth(1);
             }
-            setColour(*label, QPalette::WindowText, qColor(row.fore));
-            labels_[index] = label;
+            setColour(*label, QPalette::WindowText, row.fore);
             w = label;
             break;
         }
         case Kind::Image: {
-            auto* picture = new Picture(parent, pictures, row.number);
-            picture->setAccessibleName(PictureSet::accessibleName(row.number));
-            picture->setAccessibleDescription(qs(PictureSet::description(row.number)));
-            images_[index] = picture;
-            w = picture;
+            w = new PictureBox(parent, pictures, row.number);
+            w->setAccessibleName(PictureSet::accessibleName(row.number));
+            w->setAccessibleDescription(toQString(PictureSet::description(row.number)));
             break;
         }
         }
-        w->setObjectName(QString::fromLatin1(design::kindName(row.kind).data(),
-                                             qsizetype(design::kindName(row.kind).size())) +
-                         QString::number(row.number));
+        surface_.add(row.kind, row.number, w);
+        w->setObjectName(toQString(design::kindName(row.kind)) + QString::number(row.number));
         if (row.kind != Kind::Image) {
             w->setAutoFillBackground(true);
-            setColour(*w, QPalette::Window, qColor(row.back));
+            setColour(*w, QPalette::Window, row.back);
         }
         w->setGeometry(pixelRect(row));
         w->raise();
@@ -187,54 +165,54 @@ void Form1::createControls(PictureSource& pictures) {
     // Fonts last, and the frames' titles after their fonts: the first use of a font
     // waits for the toolkit's font database, which is filled beside the work above
     // (see runProgram).
-    for (const design::ControlRow* row : order) {
-        QWidget* w = control(row->kind, row->number);
+    for (const design::Row* row : order) {
+        QWidget* w = surface_.widget(row->kind, row->number);
         if (row->fontPixels > 0)
             w->setFont(designFont(row->fontPixels));
         if (row->kind == Kind::Frame)
-            static_cast<Frame*>(w)->setTitle(
-                QString::fromUtf8(row->caption.data(), qsizetype(row->caption.size())));
+            static_cast<FrameBox*>(w)->setTitle(toQString(row->caption));
     }
 
-    for (int n = 2; n <= 5; ++n)
-        nameAnswerButton(n);
-    for (int n = 6; n <= 15; ++n)
-        nameNumberLabel(n, kUnmarked);
+    using namespace numbering;
+    for (int answer = 0; answer < 4; ++answer)
+        surface_.nameAnswerButton(answerLabel(answer));
+    for (int n = 1; n <= kQuestionsPerLevel; ++n)
+        surface_.nameNumberLabel(numberLabel(n), Mark::Unmarked);
 
     // One exclusive group per frame: the level choice and the answer choice never touch.
     auto* levels = new QButtonGroup(this);
-    for (int i = 1; i <= 3; ++i)
-        levels->addButton(options_[static_cast<std::size_t>(i)]);
+    for (int level = 1; level <= kLevels; ++level)
+        levels->addButton(surface_.button(Kind::Option, levelOption(level)));
     auto* answers = new QButtonGroup(this);
-    for (int i = 4; i <= 7; ++i)
-        answers->addButton(options_[static_cast<std::size_t>(i)]);
+    for (int answer = 0; answer < 4; ++answer)
+        answers->addButton(surface_.button(Kind::Option, answerOption(answer)));
 }
 
 void Form1::setTabOrder() {
-    std::vector<const design::ControlRow*> rows;
-    for (const design::ControlRow& row : design::controls())
+    std::vector<const design::Row*> rows;
+    for (const design::Row& row : design::rows())
         if (row.tabIndex >= 0)
             rows.push_back(&row);
     std::sort(rows.begin(), rows.end(),
               [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
     // Frames and labels take no focus; the chain runs over the buttons.
     QWidget* previous = nullptr;
-    for (const design::ControlRow* row : rows) {
+    for (const design::Row* row : rows) {
         if (row->kind != Kind::Command && row->kind != Kind::Option)
             continue;
-        QWidget* w = control(row->kind, row->number);
+        QWidget* w = surface_.widget(row->kind, row->number);
         if (previous != nullptr)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
-    for (Frame* frame : frames_)
-        if (frame != nullptr)
-            frame->setFocusPolicy(Qt::NoFocus);
+    for (const design::Row& row : design::rows())
+        if (row.kind == Kind::Frame)
+            surface_.widget(Kind::Frame, row.number)->setFocusPolicy(Qt::NoFocus);
 }
 
 void Form1::bindEvents() {
     const auto on = [this](Kind kind, int number, void (Quiz::*handler)()) {
-        connect(static_cast<QAbstractButton*>(control(kind, number)), &QAbstractButton::clicked,
+        connect(surface_.button(kind, number), &QAbstractButton::clicked,
                 this, [this, kind, number, handler] {
                     (quiz_.*handler)();
                     settleFocus(kind, number);
@@ -252,101 +230,29 @@ void Form1::bindEvents() {
 // selected one, where the arrow keys change the answer), the last "ввод" to "оценка",
 // and "оценка" back to "Ok". A level click leaves the focus where the pupil put it.
 void Form1::settleFocus(Kind kind, int number) {
+    using namespace numbering;
     const auto selectedOr = [this](int first, int last) -> QWidget* {
         for (int i = first; i <= last; ++i)
-            if (options_[std::size_t(i)]->isChecked())
-                return options_[std::size_t(i)];
-        return options_[std::size_t(first)];
+            if (surface_.button(Kind::Option, i)->isChecked())
+                return surface_.button(Kind::Option, i);
+        return surface_.button(Kind::Option, first);
     };
     QWidget* next = nullptr;
     if (kind == Kind::Command && number == 3)
-        next = selectedOr(1, 3);
+        next = selectedOr(levelOption(1), levelOption(kLevels));
     else if (kind == Kind::Command && number == 2)
-        next = commands_[1]->isEnabled() ? commands_[1] : selectedOr(4, 7);
+        next = quiz_.finished() ? surface_.widget(Kind::Command, 1)
+                                : selectedOr(answerOption(0), answerOption(3));
     else if (kind == Kind::Command && number == 1)
-        next = commands_[3];
+        next = surface_.widget(Kind::Command, 3);
     if (next != nullptr && next->isVisible() && next->isEnabled())
         next->setFocus(Qt::OtherFocusReason);
-}
-
-void Form1::nameAnswerButton(int answerLabel) {
-    const QString letter = options_[std::size_t(answerLabel + 2)]->text();
-    const QString answer = labels_[std::size_t(answerLabel)]->text();
-    options_[std::size_t(answerLabel + 2)]->setAccessibleName(
-        qs(design::speech::kAnswerButton) + letter + (answer.isEmpty() ? QString() : ": " + answer));
-}
-
-void Form1::nameNumberLabel(int numberLabel, Colour mark) {
-    QString name = qs(design::speech::kNumberLabel) + labels_[std::size_t(numberLabel)]->text();
-    if (mark == kRightMark)
-        name += qs(design::speech::kRightMark);
-    else if (mark == kWrongMark)
-        name += qs(design::speech::kWrongMark);
-    labels_[std::size_t(numberLabel)]->setAccessibleName(name);
 }
 
 void Form1::showCentred() {
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     show();
-}
-
-QWidget* Form1::control(Kind kind, int number) const {
-    const auto find = [number](const auto& controls) -> QWidget* {
-        if (number < 0 || number >= int(controls.size()))
-            return nullptr;
-        return controls[static_cast<std::size_t>(number)];
-    };
-    switch (kind) {
-    case Kind::Frame: return find(frames_);
-    case Kind::Label: return find(labels_);
-    case Kind::Image: return find(images_);
-    case Kind::Command: return find(commands_);
-    case Kind::Option: return find(options_);
-    }
-    return nullptr;
-}
-
-QWidget& Form1::existing(Kind kind, int number) const {
-    QWidget* w = control(kind, number);
-    if (w == nullptr)
-        runtimeError("Control array element does not exist");
-    return *w;
-}
-
-void Form1::setVisible(Kind kind, int number, bool visible) {
-    existing(kind, number).setVisible(visible);
-}
-
-void Form1::setEnabled(Kind kind, int number, bool enabled) {
-    existing(kind, number).setEnabled(enabled);
-}
-
-void Form1::setCaption(Kind kind, int number, std::string_view utf8) {
-    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    QWidget& w = existing(kind, number);
-    if (kind == Kind::Label) {
-        static_cast<QLabel&>(w).setText(text);
-        if (number >= 2 && number <= 5)
-            nameAnswerButton(number);
-    }
-    else if (kind == Kind::Command || kind == Kind::Option)
-        static_cast<QAbstractButton&>(w).setText(text);
-    else
-        runtimeError("Object doesn't support this property");
-}
-
-void Form1::setBackColor(Kind kind, int number, Colour colour) {
-    QWidget& w = existing(kind, number);
-    if (kind != Kind::Label)
-        runtimeError("Object doesn't support this property");
-    setColour(w, QPalette::Window, qColor(colour));
-    if (number >= 6 && number <= 15)
-        nameNumberLabel(number, colour);
-}
-
-bool Form1::value(int option) const {
-    return static_cast<QAbstractButton&>(existing(Kind::Option, option)).isChecked();
 }
 
 } // namespace lp

@@ -24,15 +24,15 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
 
-    QWidget* w(Kind kind, int n) const { return form.control(kind, n); }
+    QWidget* widget(Kind kind, int n) const { return form.widget(kind, n); }
     QAbstractButton* button(Kind kind, int n) const {
-        return static_cast<QAbstractButton*>(w(kind, n));
+        return static_cast<QAbstractButton*>(widget(kind, n));
     }
-    QLabel* label(int n) const { return static_cast<QLabel*>(w(Kind::Label, n)); }
+    QLabel* label(int n) const { return static_cast<QLabel*>(widget(Kind::Label, n)); }
 
     // A left click at the middle of the control, delivered to the window.
     void click(Kind kind, int n) {
-        QWidget* target = w(kind, n);
+        QWidget* target = widget(kind, n);
         const QPoint at = target->mapTo(&form, target->rect().center());
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, at);
     }
@@ -40,13 +40,18 @@ public:
     void level(int l) { click(Kind::Option, l); }
     void press() { click(Kind::Command, 2); } // "начать" / "ввод"
     void grade() { click(Kind::Command, 1); }
-    void answer(char letter) { click(Kind::Option, 4 + (letter - 'A')); }
+    void answer(char letter) { click(Kind::Option, answerOption(letter)); }
+
+    // The window's numbering as the tests know it: answer A to D is selected with
+    // Option4 to Option7, question n is numbered by Label(n + 5).
+    static constexpr int answerOption(char letter) { return 4 + (letter - 'A'); }
+    static constexpr int numberLabel(int question) { return question + 5; }
 
     // Properties as the handlers set them (not as inherited from a hidden or
     // disabled container).
-    bool visible(Kind kind, int n) const { return !w(kind, n)->isHidden(); }
+    bool visible(Kind kind, int n) const { return !widget(kind, n)->isHidden(); }
     bool enabled(Kind kind, int n) const {
-        return !w(kind, n)->testAttribute(Qt::WA_ForceDisabled);
+        return !widget(kind, n)->testAttribute(Qt::WA_ForceDisabled);
     }
     QString caption(Kind kind, int n) const {
         return kind == Kind::Label ? label(n)->text() : button(kind, n)->text();

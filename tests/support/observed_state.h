@@ -74,27 +74,27 @@ inline Observed observe(const Form1& form) {
     Observed v;
     for (Kind kind : {Kind::Frame, Kind::Label, Kind::Image, Kind::Command, Kind::Option})
         for (int n = 1; n <= kCount[std::size_t(idx(kind))]; ++n) {
-            const QWidget* w = form.control(kind, n);
+            const QWidget* w = form.widget(kind, n);
             v.visible[std::size_t(idx(kind))][std::size_t(n)] = !w->isHidden();
             v.enabled[std::size_t(idx(kind))][std::size_t(n)] =
                 !w->testAttribute(Qt::WA_ForceDisabled);
         }
     for (int n = 1; n <= 3; ++n)
         v.command[std::size_t(n)] =
-            static_cast<const QAbstractButton*>(form.control(Kind::Command, n))->text();
+            static_cast<const QAbstractButton*>(form.widget(Kind::Command, n))->text();
     for (int n = 1; n <= 7; ++n) {
-        const auto* b = static_cast<const QAbstractButton*>(form.control(Kind::Option, n));
+        const auto* b = static_cast<const QAbstractButton*>(form.widget(Kind::Option, n));
         v.option[std::size_t(n)] = b->text();
         v.value[std::size_t(n)] = b->isChecked();
     }
     for (int n = 1; n <= 5; ++n)
-        v.text[std::size_t(n)] = static_cast<const QLabel*>(form.control(Kind::Label, n))->text();
+        v.text[std::size_t(n)] = static_cast<const QLabel*>(form.widget(Kind::Label, n))->text();
     for (int n = 6; n <= 15; ++n) {
-        const QColor c = form.control(Kind::Label, n)->palette().color(QPalette::Window);
+        const QColor c = form.widget(Kind::Label, n)->palette().color(QPalette::Window);
         v.back[std::size_t(n)] =
             std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
     }
-    const RunVariables& r = form.runVariables();
+    const RunVariables& r = form.quiz().variables();
     const auto var = [](const VariantNumber& x) { return RunVar{x.isEmpty(), x.number()}; };
     v.step = {RunVar{}, var(r.Step1), var(r.Step2), var(r.Step3)};
     v.score = {RunVar{}, var(r.Score1), var(r.Score2), RunVar{false, r.Score3}};
@@ -185,7 +185,7 @@ inline Places places(const Form1& form) {
     Places p{};
     for (Kind kind : {Kind::Frame, Kind::Label, Kind::Image, Kind::Command, Kind::Option})
         for (int n = 1; n <= kCount[std::size_t(idx(kind))]; ++n)
-            p[std::size_t(idx(kind))][std::size_t(n)] = form.control(kind, n)->geometry();
+            p[std::size_t(idx(kind))][std::size_t(n)] = form.widget(kind, n)->geometry();
     return p;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/numbering.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -22,7 +24,7 @@ struct PictureInfo {
 
 class PictureSet {
 public:
-    static constexpr int Count = 39;
+    static constexpr int Count = numbering::kPictures;
     // The picture area: every picture is drawn stretched to this many pixels.
     static constexpr int ShownSize = 297;
 
@@ -35,11 +37,6 @@ public:
     // text and datum included (UTF-8).
     static QString accessibleName(int number);
     static std::string_view description(int number);
-
-    // Decodes one picture at the size it is drawn at: the picture area times the device
-    // pixel ratio (a null image if it does not decode). The window decodes all of them
-    // at once with a PictureDecoder.
-    static QImage decode(int number, qreal devicePixelRatio);
 };
 
 } // namespace lp

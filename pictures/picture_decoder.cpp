@@ -2,6 +2,8 @@
 
 #include "picture_set.h"
 
+#include "base/fatal.h"
+
 #include <QResource>
 #include <QThread>
 
@@ -196,8 +198,7 @@ QImage PictureDecoder::decode(const uchar* data, qsizetype size, int side) {
 PictureDecoder::PictureDecoder(qreal devicePixelRatio)
     : ratio_(devicePixelRatio), side_(qRound(PictureSet::ShownSize * devicePixelRatio)) {
     // Qt takes the first thread that asks for its thread data as the application's main
-    // thread. The decoder starts before the application exists, so this thread asks
-    // first, before any worker can.
+    // thread: a decoder made before the application exists asks here, before any worker.
     QThread::currentThread();
     // One worker a core but one: the starting thread has the toolkit to start.
     const unsigned cores = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
@@ -223,6 +224,14 @@ qreal PictureDecoder::devicePixelRatio() const {
 int PictureDecoder::decodeCount() const {
     const std::lock_guard lock(mutex_);
     return decodes_;
+}
+
+QImage PictureDecoder::decodePicture(int number, qreal devicePixelRatio) {
+    const QByteArray bytes = QResource(PictureSet::resourcePath(number)).uncompressedData();
+    QImage image = decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(),
+                          qRound(PictureSet::ShownSize * devicePixelRatio));
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
 }
 
 void PictureDecoder::decodeSlot(std::size_t index, std::unique_lock<std::mutex>& lock) {
@@ -285,10 +294,8 @@ QImage PictureDecoder::take(int number) {
     std::unique_lock lock(mutex_);
     Slot& slot = slots_[index];
     while (slot.state != State::Done) {
-        if (slot.state == State::Taken) {
-            std::fprintf(stderr, "light-phenomena: picture %d was taken twice\n", number);
-            std::_Exit(EXIT_FAILURE);
-        }
+        if (slot.state == State::Taken)
+            fatal("picture %d was taken twice", number);
         if (slot.state == State::Waiting) { // needed before any worker got to it
             slot.state = State::Decoding;
             decodeSlot(index, lock);
@@ -298,10 +305,8 @@ QImage PictureDecoder::take(int number) {
     }
     slot.state = State::Taken;
     QImage image = std::move(slot.image);
-    if (image.isNull()) {
-        std::fprintf(stderr, "light-phenomena: picture %d cannot be decoded\n", number);
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (image.isNull())
+        fatal("picture %d cannot be decoded", number);
     return image;
 }
 

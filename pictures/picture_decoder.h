@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture_source.h"
+
 #include <QImage>
 
 #include <array>
@@ -10,24 +12,10 @@
 
 // Decodes the 39 pictures of the picture area on worker threads, at the size they are
 // drawn at (297 × 297 pixels times the device pixel ratio), so that no picture is
-// decoded or scaled when it is shown or painted. It needs nothing of the toolkit but the
-// embedded resources, so the program starts it before it connects to the display: the
-// title picture is ready by the window's first paint, and the rest follow behind it,
-// long before a pupil can click.
+// decoded or scaled when it is shown or painted. The program starts it as soon as the
+// toolkit knows the screen's scale: the title picture is ready by the window's first
+// paint, and the rest follow behind it, long before a pupil can click.
 namespace lp {
-
-// Where the window takes its 39 pictures from.
-class PictureSource {
-public:
-    virtual ~PictureSource() = default;
-    // The device pixel ratio the pictures are decoded for.
-    virtual qreal devicePixelRatio() const = 0;
-    // Asks for the pictures at another device pixel ratio from now on; false if this
-    // source cannot change it.
-    virtual bool retarget(qreal) { return false; }
-    // The picture ImageN; each is taken once.
-    virtual QImage take(int number) = 0;
-};
 
 // Decodes every picture on worker threads from the moment it is made, in the order a
 // pupil can meet them (the title picture first). A picture asked for before a worker
@@ -59,6 +47,10 @@ public:
     // row by row as libjpeg yields them.
     // A null image if the data is not a JPEG that decodes.
     static QImage decode(const uchar* data, qsizetype size, int side);
+
+    // Picture ImageN decoded on the calling thread at the shown size times the device
+    // pixel ratio (a null image if it does not decode).
+    static QImage decodePicture(int number, qreal devicePixelRatio);
 
 private:
     enum class State { Waiting, Decoding, Done, Taken };

@@ -29,9 +29,9 @@ protected:
 QAccessibleInterface* accessibleControl(QObject* object);
 
 // A frame: a group box with a coloured caption at its top left.
-class Frame : public QGroupBox {
+class FrameBox : public QGroupBox {
 public:
-    explicit Frame(QWidget* parent) : QGroupBox(parent) {}
+    explicit FrameBox(QWidget* parent) : QGroupBox(parent) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,9 +43,9 @@ class PictureSource;
 // single-line border. Its image comes from a picture source, which decodes it from
 // the program's start; the control takes it when it first needs it (to paint it),
 // waiting only if the source has not finished it yet.
-class Picture : public QWidget {
+class PictureBox : public QWidget {
 public:
-    Picture(QWidget* parent, PictureSource& source, int number);
+    PictureBox(QWidget* parent, PictureSource& source, int number);
 
     const QImage& image();
 

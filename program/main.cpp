@@ -1,5 +1,5 @@
 // «Световые явления»: a test of ten questions about light for school pupils.
 
-#include "application.h"
+#include "window/application.h"
 
 int main(int argc, char* argv[]) { return lp::runProgram(argc, argv); }

@@ -1,6 +1,6 @@
-#include "controls.h"
+#include "widgets.h"
 
-#include "picture_decoder.h"
+#include "pictures/picture_source.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -59,7 +59,7 @@ private:
 } // namespace
 
 QAccessibleInterface* accessibleControl(QObject* object) {
-    if (auto* picture = dynamic_cast<Picture*>(object))
+    if (auto* picture = dynamic_cast<PictureBox*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* button = dynamic_cast<GraphicalButton*>(object); button != nullptr && button->isCheckable())
         return new OptionAccessible(button);
@@ -88,7 +88,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     }
 }
 
-void Frame::paintEvent(QPaintEvent*) {
+void FrameBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QFontMetrics fm(font());
     const int captionMiddle = fm.height() / 2;
@@ -105,13 +105,13 @@ void Frame::paintEvent(QPaintEvent*) {
     p.drawText(captionRect, Qt::AlignCenter, caption);
 }
 
-Picture::Picture(QWidget* parent, PictureSource& source, int number)
+PictureBox::PictureBox(QWidget* parent, PictureSource& source, int number)
     : QWidget(parent), source_(&source), number_(number) {
     // The picture covers its whole rectangle: nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QImage& Picture::image() {
+const QImage& PictureBox::image() {
     if (source_ != nullptr) {
         image_ = source_->take(number_);
         source_ = nullptr;
@@ -119,7 +119,7 @@ const QImage& Picture::image() {
     return image_;
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(rect(), image());
     // The single-line border, drawn over the picture's outermost pixels.

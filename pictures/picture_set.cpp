@@ -1,34 +1,30 @@
 #include "picture_set.h"
 
-#include "picture_decoder.h"
-
-#include <QResource>
+#include "base/fatal.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 namespace lp {
 namespace {
 
 constexpr std::array<PictureInfo, PictureSet::Count> makeTable() {
     using enum PictureRole;
+    using namespace numbering;
     std::array<PictureInfo, PictureSet::Count> t{};
-    t[0] = {1, Title, 0, 0, {655, 517}};
-    for (int level = 1; level <= 3; ++level)
-        t[static_cast<std::size_t>(level)] = {1 + level, LevelTable, level, 0, {674, 650}};
-    for (int level = 1; level <= 3; ++level)
-        for (int n = 1; n <= 10; ++n) {
-            const int number = 4 + 10 * (level - 1) + n;
-            t[static_cast<std::size_t>(number - 1)] = {number, Question, level, n, {710, 662}};
-        }
+    const auto at = [&t](int number) -> PictureInfo& { return t[std::size_t(number - 1)]; };
+    at(kTitlePicture) = {kTitlePicture, Title, 0, 0, {655, 517}};
+    for (int level = 1; level <= kLevels; ++level)
+        at(levelTablePicture(level)) = {levelTablePicture(level), LevelTable, level, 0, {674, 650}};
+    for (int level = 1; level <= kLevels; ++level)
+        for (int n = 1; n <= kQuestionsPerLevel; ++n)
+            at(questionPicture(level, n)) = {questionPicture(level, n), Question, level, n, {710, 662}};
     // The first pictures of level 1 are two pixels taller than the rest.
     for (int number : {6, 7, 8, 9})
-        t[static_cast<std::size_t>(number - 1)].designSize = {710, 664};
+        at(number).designSize = {710, 664};
     for (int grade = 2; grade <= 5; ++grade)
-        t[static_cast<std::size_t>(32 + grade)] = {33 + grade, Grade, 0, grade, {638, 576}};
-    t[35].designSize = {638, 575}; // Image36
-    t[38] = {39, End, 0, 0, {698, 662}};
+        at(gradePicture(grade)) = {gradePicture(grade), Grade, 0, grade, {638, 576}};
+    at(gradePicture(3)).designSize = {638, 575};
+    at(kEndPicture) = {kEndPicture, End, 0, 0, {698, 662}};
     return t;
 }
 
@@ -39,10 +35,8 @@ constexpr std::array<PictureInfo, PictureSet::Count> kPictures = makeTable();
 std::span<const PictureInfo> PictureSet::all() { return kPictures; }
 
 const PictureInfo& PictureSet::info(int number) {
-    if (number < 1 || number > Count) {
-        std::fprintf(stderr, "light-phenomena: no picture %d\n", number);
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (number < 1 || number > Count)
+        fatal("no picture %d", number);
     return kPictures[static_cast<std::size_t>(number - 1)];
 }
 
@@ -62,14 +56,6 @@ QString PictureSet::accessibleName(int number) {
 
 QString PictureSet::resourcePath(int number) {
     return QStringLiteral(":/pictures/image%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
-}
-
-QImage PictureSet::decode(int number, qreal devicePixelRatio) {
-    const QByteArray bytes = QResource(resourcePath(number)).uncompressedData();
-    QImage image = PictureDecoder::decode(reinterpret_cast<const uchar*>(bytes.constData()),
-                                          bytes.size(), qRound(ShownSize * devicePixelRatio));
-    image.setDevicePixelRatio(devicePixelRatio);
-    return image;
 }
 
 } // namespace lp

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "quiz/control_surface.h"
+
+#include <array>
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+namespace lp {
+
+// The window as the quiz handlers see it: it holds the window's controls by kind and
+// number, carries out the handlers' changes on them, and keeps what a screen reader
+// says of the answer buttons and number labels in step with what they show. An
+// impossible call (a control the window lacks, a property a control does not have)
+// stops the program with a run-time error.
+class WindowSurface : public ControlSurface {
+public:
+    // Registers the control of a kind and number; the window's controls are created
+    // and registered once, before the handlers run.
+    void add(Kind kind, int number, QWidget* widget);
+
+    // The control of a kind and number, e.g. widget(Kind::Label, 6); nullptr if the
+    // window has no such control.
+    QWidget* widget(Kind kind, int number) const;
+    QAbstractButton* button(Kind kind, int number) const;
+    QLabel* label(int number) const;
+
+    void setVisible(Kind kind, int number, bool visible) override;
+    void setEnabled(Kind kind, int number, bool enabled) override;
+    void setCaption(Kind kind, int number, std::string_view utf8) override;
+    void setMark(Kind kind, int number, Mark mark) override;
+    bool value(int option) const override;
+
+    // Names the answer button beside an answer label after the answer it stands for,
+    // and a number label after its question and mark.
+    void nameAnswerButton(int answerLabel);
+    void nameNumberLabel(int numberLabel, Mark mark);
+
+private:
+    static constexpr int kMostOfAKind = 39; // Image1 to Image39
+    QWidget& existing(Kind kind, int number) const;
+
+    std::array<std::array<QWidget*, kMostOfAKind + 1>, 5> widgets_{};
+};
+
+} // namespace lp
