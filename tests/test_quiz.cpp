@@ -28,9 +28,6 @@ int expectedGrade(int level, int score) {
     }
 }
 
-// A wrong letter for a question: the one after its key.
-char wrongFor(char key) { return char('A' + (key - 'A' + 1) % 4); }
-
 // Which questions are answered right for a given score: spread over the run, so that
 // right and wrong answers alternate rather than come in two blocks.
 bool answeredRight(int n, int score) { return (n * score) / 10 != ((n - 1) * score) / 10; }
@@ -64,14 +61,7 @@ QList<std::pair<QString, QString>> tableRows(int picture) {
 // Plays a whole run with `score` right answers and returns the grade seen.
 int gradeSeen(int level, int score) {
     FormDriver d;
-    d.ok();
-    d.level(level);
-    d.press();
-    for (int n = 1; n <= 10; ++n) {
-        const char key = QuestionBank::at(level, n).Key;
-        d.answer(n <= score ? key : wrongFor(key));
-        d.press();
-    }
+    d.playLevel(level, score);
     d.grade();
     return d.seenPicture() - 33;
 }
@@ -107,7 +97,7 @@ private slots:
             if (press > 1) {
                 // The pupil answers the question on screen, then presses "ввод".
                 const Question& q = QuestionBank::at(level, judged);
-                d.answer(answeredRight(judged, score) ? q.Key : wrongFor(q.Key));
+                d.answer(answeredRight(judged, score) ? q.Key : FormDriver::wrongAnswerFor(q.Key));
             }
             d.press();
 
@@ -259,13 +249,7 @@ private slots:
     // picture never covers the grade.
     void gradeCannotBePressedTwice() {
         FormDriver d;
-        d.ok();
-        d.level(3);
-        d.press();
-        for (int n = 1; n <= 10; ++n) {
-            d.answer(QuestionBank::at(3, n).Key);
-            d.press();
-        }
+        d.playLevel(3);
         d.grade();
         QCOMPARE(d.seenPicture(), 38);
         QCOMPARE(d.visiblePictures(), (QList<int>{1, 35, 38}));

@@ -210,17 +210,13 @@ struct Model {
             run == Run::LevelChosen || run == Run::Answering || run == Run::Finished;
         const bool runOpen = run != Run::Opened && run != Run::Graded;
         const auto setAll = [&](Kind kind, bool vis, bool en) {
-            for (int n = 1; n <= kCount[std::size_t(idx(kind))]; ++n) {
-                v.visible[std::size_t(idx(kind))][std::size_t(n)] = vis;
-                v.enabled[std::size_t(idx(kind))][std::size_t(n)] = en;
+            for (int n = 1; n <= countOf(kind); ++n) {
+                v(kind, n).visible = vis;
+                v(kind, n).enabled = en;
             }
         };
-        const auto vis = [&](Kind kind, int n) -> bool& {
-            return v.visible[std::size_t(idx(kind))][std::size_t(n)];
-        };
-        const auto en = [&](Kind kind, int n) -> bool& {
-            return v.enabled[std::size_t(idx(kind))][std::size_t(n)];
-        };
+        const auto vis = [&](Kind kind, int n) -> bool& { return v(kind, n).visible; };
+        const auto en = [&](Kind kind, int n) -> bool& { return v(kind, n).enabled; };
         setAll(Kind::Label, true, true);
         setAll(Kind::Image, false, true);
         setAll(Kind::Frame, true, false);
@@ -246,7 +242,7 @@ struct Model {
         const int markedUpTo = run == Run::Answering ? k - 1 : run == Run::Finished ? 10 : 0;
         for (int q = 1; q <= 10; ++q) {
             vis(Kind::Label, q + 5) = q <= shownUpTo;
-            v.back[std::size_t(q + 5)] = q <= markedUpTo ? marks[std::size_t(q)] : kDesignedBack;
+            v(Kind::Label, q + 5).back = q <= markedUpTo ? marks[std::size_t(q)] : kDesignedBack;
         }
 
         // Pictures.
@@ -263,28 +259,24 @@ struct Model {
         }
 
         // Captions.
-        v.command = {QString(), QStringLiteral("оценка"),
-                     run == Run::Answering || run == Run::Finished || run == Run::Graded
-                         ? QStringLiteral("ввод")
-                         : QStringLiteral("начать"),
-                     QStringLiteral("Ok")};
-        v.option = {QString(),
-                    QStringLiteral("простой"),
-                    QStringLiteral("средний"),
-                    QStringLiteral("сложный"),
-                    QStringLiteral("A"),
-                    QStringLiteral("B"),
-                    QStringLiteral("C"),
-                    QStringLiteral("D")};
+        v(Kind::Command, 1).caption = QStringLiteral("оценка");
+        v(Kind::Command, 2).caption =
+            run == Run::Answering || run == Run::Finished || run == Run::Graded
+                ? QStringLiteral("ввод")
+                : QStringLiteral("начать");
+        v(Kind::Command, 3).caption = QStringLiteral("Ok");
+        const std::array<const char*, 8> options{"", "простой", "средний", "сложный", "A", "B", "C", "D"};
+        for (int n = 1; n <= 7; ++n)
+            v(Kind::Option, n).caption = QString::fromUtf8(options[std::size_t(n)]);
         if (run == Run::Answering)
             for (std::size_t i = 0; i < 5; ++i)
-                v.text[i + 1] = bank.at(level, k).texts[i];
+                v(Kind::Label, int(i) + 1).caption = bank.at(level, k).texts[i];
 
         // Selections.
         for (int n = 1; n <= 3; ++n)
-            v.value[std::size_t(n)] = levelSelected == n;
+            v(Kind::Option, n).value = levelSelected == n;
         for (int n = 4; n <= 7; ++n)
-            v.value[std::size_t(n)] = answer == char('A' + n - 4);
+            v(Kind::Option, n).value = answer == char('A' + n - 4);
 
         // Run variables.
         for (int l = 1; l <= 3; ++l) {
@@ -305,10 +297,8 @@ struct Model {
 // topmost shown control under the point; inside a frame, the topmost of its controls.
 // Returns the control that acts on the click, if any.
 std::optional<std::pair<Kind, int>> reached(const Layout& layout, const Observed& v, QPoint p) {
-    const auto shown = [&](Kind k, int n) {
-        return v.visible[std::size_t(idx(k))][std::size_t(n)];
-    };
-    const auto on = [&](Kind k, int n) { return v.enabled[std::size_t(idx(k))][std::size_t(n)]; };
+    const auto shown = [&](Kind k, int n) { return v(k, n).visible; };
+    const auto on = [&](Kind k, int n) { return v(k, n).enabled; };
     for (const Place& place : layout.top) {
         if (!shown(place.kind, place.n) || !place.rect.contains(p))
             continue;

@@ -275,13 +275,7 @@ private slots:
     // A second run at another level starts from zero counters and scores.
     void secondRunStartsAfresh() {
         FormDriver d;
-        d.ok();
-        d.level(1);
-        d.press();
-        for (int k = 1; k <= 10; ++k) {
-            d.answer(QuestionBank::at(1, k).Key);
-            d.press();
-        }
+        d.playLevel(1);
         QCOMPARE(d.form.quiz().variables().Score1.number(), 10);
         d.grade();
         QCOMPARE(d.form.quiz().variables().Score1.number(), 10); // kept until "Ok"

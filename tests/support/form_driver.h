@@ -5,6 +5,7 @@
 // cannot be clicked by accident of the test. Reads back the properties as the handlers
 // set them.
 
+#include "bank/question_bank.h"
 #include "quiz/control_surface.h"
 #include "window/form1.h"
 
@@ -46,6 +47,20 @@ public:
     // Option4 to Option7, question n is numbered by Label(n + 5).
     static constexpr int answerOption(char letter) { return 4 + (letter - 'A'); }
     static constexpr int numberLabel(int question) { return question + 5; }
+    static constexpr char wrongAnswerFor(char key) { return char('A' + (key - 'A' + 1) % 4); }
+
+    // Plays a whole run of a level from "Ok" to the last "ввод": the first `right`
+    // questions answered with their key, the others with the letter after it.
+    void playLevel(int level, int right = 10) {
+        ok();
+        this->level(level);
+        press();
+        for (int n = 1; n <= 10; ++n) {
+            const char key = QuestionBank::at(level, n).Key;
+            answer(n <= right ? key : wrongAnswerFor(key));
+            press();
+        }
+    }
 
     // Properties as the handlers set them (not as inherited from a hidden or
     // disabled container).
