@@ -24,8 +24,9 @@ if [ "$offscreen" = 1 ]; then
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     QT_QPA_PLATFORM=offscreen exec "$bench" --window "$window" "${args[@]}"
 fi
-source "$here/../tests/e2e/lib.sh"
+source "$here/../scripts/xvfb.sh"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 unset QT_QPA_PLATFORM
-start_xvfb
+trap xvfb_stop EXIT
+xvfb_start
 "$bench" --window "$window" "${args[@]}"

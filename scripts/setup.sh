@@ -5,6 +5,8 @@
 #
 #   scripts/setup.sh run     install, build and start the program
 #   scripts/setup.sh test    install, build and run every test
+#   scripts/setup.sh test SUITE   ... only one suite's tests, by their CTest label:
+#                                 fast, e2e, slow, packaging, bench or pictures
 #   scripts/setup.sh build   install and build only
 #   scripts/setup.sh package install, build and make the Debian package in build/package/
 #
@@ -55,8 +57,12 @@ cmake --build "$build"
 
 case "${1:-build}" in
 run) exec "$build/light-phenomena" ;;
-test) exec ctest --test-dir "$build" --output-on-failure ;;
+test)
+    suite=()
+    [ -z "${2:-}" ] || suite=(-L "^$2\$" --no-tests=error)
+    exec ctest --test-dir "$build" --output-on-failure "${suite[@]}"
+    ;;
 build) ;;
 package) cd "$build" && exec cpack -G DEB -B "$PWD/package" ;;
-*) echo "usage: $0 run|test|build|package" >&2; exit 2 ;;
+*) echo "usage: $0 run|test [SUITE]|build|package" >&2; exit 2 ;;
 esac

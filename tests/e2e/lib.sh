@@ -1,7 +1,11 @@
 # Shared by the end-to-end tests: a private Xvfb, the program's window on it, real
-# pointer clicks with xdotool, and pixels read from screenshots of the window.
+# pointer clicks with xdotool on the places named in points.sh, and pixels read from
+# screenshots of the window.
 
 set -euo pipefail
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$e2e_dir/../../scripts/xvfb.sh"
+source "$e2e_dir/points.sh"
 
 E2E_PIDS=()
 e2e_cleanup() { # the program first, the X server last
@@ -15,26 +19,10 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display and exports DISPLAY. -noreset: without it the server
-# resets whenever its last client leaves, as the polling for the window does before
-# the program has connected, and a program connecting during the reset could not open
-# its window (seen on a busy machine).
+# A private Xvfb on a free display, with DISPLAY exported; stopped with the rest.
 start_xvfb() {
-    local fifo
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    # -noreset: a server left by its last client resets, and refuses connections meanwhile.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    local number
-    read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
-    rm -f "$fifo"
-    export DISPLAY=":$number"
-    for _ in $(seq 1 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "Xvfb on $DISPLAY does not answer"
+    xvfb_start || fail "no private X server"
+    E2E_PIDS+=("$XVFB_PID")
 }
 
 # Starts the program and sets WID to its window.
@@ -56,7 +44,7 @@ start_program() {
     shot=$(mktemp --suffix=.png)
     for _ in $(seq 1 100); do
         import -window "$WID" "$shot" 2>/dev/null &&
-            [ "$(pixel "$shot" 795 470)" = "0,0,64" ] && break
+            [ "$(pixel "$shot" "${point_background[@]}")" = "0,0,64" ] && break
         sleep 0.1
     done
     rm -f "$shot"
@@ -67,6 +55,12 @@ start_program() {
 click_at() {
     xdotool mousemove --window "$WID" "$1" "$2" click 1
     sleep 0.15
+}
+
+# A left click on one of the places named in points.sh: `click ok`, `click answer_B`.
+click() {
+    local -n point="point_$1"
+    click_at "${point[@]}"
 }
 
 shoot() { import -window "$WID" "$1"; }
@@ -91,11 +85,13 @@ expect_pixel() { # file x y "r,g,b" what
 }
 
 # How far the picture area of the window is from picture N, as ImageMagick's mean
-# absolute error (0 to 65535); a few hundred when it shows that picture.
-area_error() { # shots_dir pictures_dir n
+# absolute error (0 to 65535); a few hundred when it shows that picture. Reads the
+# screenshot given, or takes one.
+area_error() { # shots_dir pictures_dir n [screenshot]
+    local shot=${4:-$1/now.png}
+    [ $# -gt 3 ] || shoot "$shot"
     convert "$2/image$3.jpg" -resize '297x297!' -crop 293x293+2+2 +repage "$1/expected$3.png"
-    shoot "$1/now.png"
-    convert "$1/now.png" -crop 293x293+18+90 +repage "$1/area.png"
+    convert "$shot" -crop "$picture_area" +repage "$1/area.png"
     compare -metric MAE "$1/area.png" "$1/expected$3.png" null: 2>&1 | awk '{print int($1)}' || true
 }
 

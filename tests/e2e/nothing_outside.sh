@@ -34,17 +34,16 @@ snapshot() { (cd "$work" && find home runtime cwd | sort); }
 # Level «сложный» with seven right answers, to grade 4, then "Ok" for the next run.
 # Traced, the program is slow: the grade picture must show before "Ok".
 whole_run() {
-    declare -A answer_at=([A]=188 [B]=268 [C]=348 [D]=412)
-    click_at 164 428 # "Ok"
-    click_at 260 44  # «сложный»
-    click_at 236 428 # «начать»
+    click ok
+    click level_3
+    click start
     for letter in B B A C D A B C D A; do
-        click_at 364 "${answer_at[$letter]}"
-        click_at 236 428 # «ввод»
+        click "answer_$letter"
+        click enter
     done
-    click_at 92 428 # «оценка»
+    click grade
     wait_for_picture "$work/shots" "$pictures" 37
-    click_at 164 428 # "Ok": the next run opens
+    click ok # the next run opens
 }
 
 # One whole test under strace, then the window closed. Returns 1 if the traced program

@@ -18,15 +18,14 @@ start_program valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
     --errors-for-leak-kinds=definite --show-leak-kinds=definite --num-callers=40 ${LP_VALGRIND_EXTRA:-} \
     --suppressions="$suppressions" --log-file="$log" "$program"
 
-declare -A answer_at=([A]=188 [B]=268 [C]=348 [D]=412)
-click_at 164 428 # "Ok"
-click_at 260 44  # «сложный»
-click_at 236 428 # «начать»
+click ok
+click level_3
+click start
 for letter in D B A C D A B A D C; do # the keys of level 3
-    click_at 364 "${answer_at[$letter]}"
-    click_at 236 428 # «ввод»
+    click "answer_$letter"
+    click enter
 done
-click_at 92 428 # «оценка»
+click grade
 
 # Under valgrind the window catches up slowly: wait until the picture area shows the
 # grade 5 picture (Image38) rather than the end picture or a question.

@@ -23,14 +23,14 @@ y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$geometry")
     fail "window at $x,$y, not centred"
 
 shoot "$shots/start.png"
-expect_pixel "$shots/start.png" 795 470 "0,0,64" "window background"
-expect_pixel "$shots/start.png" 108 428 "213,214,223" "the face of Ok"
+expect_pixel "$shots/start.png" "${point_background[@]}" "0,0,64" "window background"
+expect_pixel "$shots/start.png" "${point_ok_face[@]}" "213,214,223" "the face of Ok"
 
-click_at 164 428 # "Ok"
+click ok
 shoot "$shots/after-ok.png"
-expect_pixel "$shots/after-ok.png" 30 412 "192,0,0" "the face of оценка"
-expect_pixel "$shots/after-ok.png" 175 412 "0,128,0" "the face of начать"
-expect_pixel "$shots/after-ok.png" 164 428 "0,0,64" "the gap where Ok stood"
+expect_pixel "$shots/after-ok.png" "${point_grade_face[@]}" "192,0,0" "the face of оценка"
+expect_pixel "$shots/after-ok.png" "${point_start_face[@]}" "0,128,0" "the face of начать"
+expect_pixel "$shots/after-ok.png" "${point_ok[@]}" "0,0,64" "the gap where Ok stood"
 
 # Closing the window ends the program at once with status 0.
 "$(dirname "$0")/close_window.py" "$WID"

@@ -33,22 +33,22 @@ wait_for() { # what, then a command that must come true
 }
 
 # Level «средний», question 1 answered A (its key), question 2 on screen.
-click_at 164 428 # "Ok"
-click_at 164 44  # «средний»
-click_at 236 428 # «начать»
-click_at 364 188 # A
-click_at 236 428 # «ввод»
+click ok
+click level_2
+click start
+click answer_A
+click enter
 shoot "$shots/before.png"
-expect_pixel "$shots/before.png" 46 492 "0,128,0" "question 1 marked green"
-expect_pixel "$shots/before.png" 118 492 "213,214,223" "question 2 not marked yet"
-expect_pixel "$shots/before.png" 175 412 "0,128,0" "the face of ввод"
+expect_pixel "$shots/before.png" "$(mark_x 1)" "$mark_y" "0,128,0" "question 1 marked green"
+expect_pixel "$shots/before.png" "$(mark_x 2)" "$mark_y" "213,214,223" "question 2 not marked yet"
+expect_pixel "$shots/before.png" "${point_start_face[@]}" "0,128,0" "the face of ввод"
 
 xdotool windowsize "$WID" 1200 900
 wait_for "the window did not grow to 1200x900" size_is 1200 900
 sleep 0.3
 shoot "$shots/larger.png"
-expect_pixel "$shots/larger.png" 46 492 "0,128,0" "larger: question 1 still green, in its place"
-expect_pixel "$shots/larger.png" 175 412 "0,128,0" "larger: ввод in its place"
+expect_pixel "$shots/larger.png" "$(mark_x 1)" "$mark_y" "0,128,0" "larger: question 1 still green, in its place"
+expect_pixel "$shots/larger.png" "${point_start_face[@]}" "0,128,0" "larger: ввод in its place"
 expect_pixel "$shots/larger.png" 1100 800 "0,0,64" "larger: the new space is background"
 
 xdotool windowsize "$WID" 300 200
@@ -73,10 +73,10 @@ differing=$(compare -metric AE "$shots/before.png" "$shots/after.png" null: 2>&1
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 
 # The run goes on: question 2 (key C) answered C.
-click_at 364 348 # C
-click_at 236 428 # «ввод»
+click answer_C
+click enter
 shoot "$shots/went-on.png"
-expect_pixel "$shots/went-on.png" 118 492 "0,128,0" "question 2 marked green after the changes"
+expect_pixel "$shots/went-on.png" "$(mark_x 2)" "$mark_y" "0,128,0" "question 2 marked green after the changes"
 
 # Closed mid-run, with question 3 on screen.
 "$here/close_window.py" "$WID"

@@ -89,7 +89,7 @@ title=$(xdotool getwindowname "$WID")
 [ "$title" = "Световые явления" ] || fail "window title is '$title'"
 echo "window $WID: '$title'"
 shoot "$shots/installed.png"
-expect_pixel "$shots/installed.png" 108 428 "213,214,223" "the face of Ok"
+expect_pixel "$shots/installed.png" "${point_ok_face[@]}" "213,214,223" "the face of Ok"
 
 # The desktop matches the window to the entry by its class.
 wm_class=$(xprop -id "$WID" WM_CLASS)

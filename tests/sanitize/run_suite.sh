@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and every test a second time with AddressSanitizer, LeakSanitizer
 # and UndefinedBehaviorSanitizer (LP_SANITIZE=ON) and runs the whole test suite on
-# that build. A second run only rebuilds what changed.
+# that build, all but its packaging tests. A second run only rebuilds what changed.
 # Usage: run_suite.sh SOURCE_DIR SANITIZE_BUILD_DIR GENERATOR BUILD_TYPE
 set -euo pipefail
 source_dir=$1
@@ -14,5 +14,7 @@ if [ ! -f "$tree/CMakeCache.txt" ]; then
         -DLP_SANITIZE=ON
 fi
 cmake --build "$tree"
-# The sanitizers' options are set per test in that tree (tests/CMakeLists.txt).
-exec ctest --test-dir "$tree" --output-on-failure
+# The sanitizers' options are set per test in that tree (tests/CMakeLists.txt). The
+# packaging tests stay out: they check the package's files, not the program's memory,
+# and run as root they would install the sanitized build into this machine.
+exec ctest --test-dir "$tree" --output-on-failure -LE packaging
