@@ -221,9 +221,10 @@ def font_problems(tree, name):
 def design_size(tree, path):
     root = tree.getroot()
     w, h = root.get("width", ""), root.get("height", "")
-    if not (re.fullmatch(r"\d+(px)?", w) and re.fullmatch(r"\d+(px)?", h)):
+    sizes = [re.fullmatch(r"(\d+)(px)?", v) for v in (w, h)]
+    if not all(sizes):
         raise SystemExit(f"{path}: width and height must be whole pixels, not {w!r} x {h!r}")
-    return int(w.rstrip("px")), int(h.rstrip("px"))
+    return int(sizes[0].group(1)), int(sizes[1].group(1))
 
 
 def render(name):

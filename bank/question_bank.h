@@ -12,12 +12,12 @@
 namespace lp {
 
 struct Question {
-    int Level;                              // 1 to 3
-    int Number;                             // 1 to 10, the position within the level
-    std::string_view Text;                  // shown in Label1 (UTF-8)
+    int Level;                               // 1 to 3
+    int Number;                              // 1 to 10, the position within the level
+    std::string_view Text;                   // shown in Label1 (UTF-8)
     std::array<std::string_view, 4> Answers; // A to D, shown in Label2 to Label5
-    char Key;                               // the right answer: 'A' to 'D'
-    int Picture;                            // number of the picture control shown with it
+    char Key;                                // the right answer: 'A' to 'D'
+    int Picture;                             // number of the picture control shown with it
 };
 
 class QuestionBank {

@@ -8,31 +8,55 @@ inline constexpr int kLevels = 3;
 inline constexpr int kQuestionsPerLevel = 10;
 
 // The level buttons Option1 to Option3 and the level tables Image2 to Image4.
-constexpr int levelOption(int level) { return level; }
-constexpr int levelTablePicture(int level) { return 1 + level; }
+constexpr int levelOption(int level) {
+    return level;
+}
+constexpr int levelTablePicture(int level) {
+    return 1 + level;
+}
 
 // The question text is Label1; answer A to D stands in Label2 to Label5, beside the
 // answer buttons Option4 to Option7.
 inline constexpr int kQuestionLabel = 1;
-constexpr int answerLabel(int answer) { return 2 + answer; }       // answer 0 (A) to 3 (D)
-constexpr int answerOption(int answer) { return 4 + answer; }
-constexpr int answerOfLetter(char letter) { return letter - 'A'; }
-constexpr bool isAnswerLabel(int label) { return label >= 2 && label <= 5; }
-constexpr int answerOfLabel(int label) { return label - 2; }
+constexpr int answerLabel(int answer) {
+    return 2 + answer;
+} // answer 0 (A) to 3 (D)
+constexpr int answerOption(int answer) {
+    return 4 + answer;
+}
+constexpr int answerOfLetter(char letter) {
+    return letter - 'A';
+}
+constexpr bool isAnswerLabel(int label) {
+    return label >= 2 && label <= 5;
+}
+constexpr int answerOfLabel(int label) {
+    return label - 2;
+}
 
 // Question n of every level is numbered by Label6 (n = 1) to Label15 (n = 10), which the
 // marks colour.
-constexpr int numberLabel(int question) { return question + 5; }
-constexpr bool isNumberLabel(int label) { return label >= 6 && label <= 15; }
-constexpr int questionOfNumberLabel(int label) { return label - 5; }
+constexpr int numberLabel(int question) {
+    return question + 5;
+}
+constexpr bool isNumberLabel(int label) {
+    return label >= 6 && label <= 15;
+}
+constexpr int questionOfNumberLabel(int label) {
+    return label - 5;
+}
 
 // The pictures: Image1 the title, Image2 to Image4 the level tables, Image5 to Image34
 // the questions' pictures level by level, Image35 to Image38 the grades 2 to 5 and
 // Image39 the end of a run.
 inline constexpr int kPictures = 39;
 inline constexpr int kTitlePicture = 1;
-constexpr int questionPicture(int level, int question) { return 4 + 10 * (level - 1) + question; }
-constexpr int gradePicture(int grade) { return 33 + grade; }
+constexpr int questionPicture(int level, int question) {
+    return 4 + 10 * (level - 1) + question;
+}
+constexpr int gradePicture(int grade) {
+    return 33 + grade;
+}
 inline constexpr int kEndPicture = 39;
 
 } // namespace lp::numbering

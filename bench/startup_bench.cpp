@@ -106,7 +106,8 @@ int main(int argc, char* argv[]) {
             for (std::string v; std::getline(list, v, ',');)
                 variants.push_back(v);
         } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--window PATH] [--variants a,b,c]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--window PATH] [--variants a,b,c]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -114,7 +115,9 @@ int main(int argc, char* argv[]) {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
     std::printf("Start-up to first complete paint: %d runs of each, alternating, on %s\n", runs,
-                platform && *platform ? platform : display ? (std::string("X display ") + display).c_str() : "?");
+                platform && *platform ? platform
+                : display             ? (std::string("X display ") + display).c_str()
+                                      : "?");
 
     // One warm-up start of each, so that the first measured run does not pay for
     // cold caches alone.
@@ -155,7 +158,8 @@ int main(int argc, char* argv[]) {
         for (const Sample& s : samples[v])
             most = std::max(most, s.decodes);
         if (most >= 0)
-            std::printf("%s: at most %d picture decodes in a start (39 pictures)\n", v.c_str(), most);
+            std::printf("%s: at most %d picture decodes in a start (39 pictures)\n", v.c_str(),
+                        most);
     }
     if (medianTime.count("program") && medianTime.count("empty")) {
         // The ratio of each alternating pair, and their median.

@@ -14,10 +14,10 @@
 // has decoded all its pictures), writes where its resident memory is, as
 // "what mebibytes" lines, read from the kernel's map of the process.
 
-#include "window/application.h"
-#include "window/form1.h"
 #include "pictures/picture_decoder.h"
 #include "pictures/picture_set.h"
+#include "window/application.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,10 +27,10 @@
 
 #include <cctype>
 #include <cstdio>
-#include <functional>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -239,6 +239,7 @@ int main(int argc, char* argv[]) {
                 std::_Exit(0);
             });
         });
-    std::fprintf(stderr, "usage: %s program|empty|straightforward|phases|memory [program|empty]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s program|empty|straightforward|phases|memory [program|empty]\n",
+                 argv[0]);
     return 2;
 }

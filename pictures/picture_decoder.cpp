@@ -9,11 +9,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <sys/mman.h>
@@ -78,9 +78,10 @@ class RowShrinker {
 public:
     RowShrinker(int sourceWidth, int sourceHeight, int side)
         : across_(sourceWidth, side), down_(sourceHeight, side), side_(side),
-          target_(side, side, QImage::Format_RGB32),
-          sums_{std::vector<quint16>(std::size_t(sourceWidth) * 4),
-                std::vector<quint16>(std::size_t(sourceWidth) * 4)},
+          target_(side, side, QImage::Format_RGB32), sums_{std::vector<quint16>(
+                                                               std::size_t(sourceWidth) * 4),
+                                                           std::vector<quint16>(
+                                                               std::size_t(sourceWidth) * 4)},
           row_(std::size_t(sourceWidth) * 4) {}
 
     // Source row `y` (B, G, R, X bytes), in order from 0.
@@ -238,8 +239,7 @@ void PictureDecoder::decodeSlot(std::size_t index, std::unique_lock<std::mutex>&
     const int side = side_;
     const qreal ratio = ratio_;
     lock.unlock();
-    const QByteArray bytes =
-        QResource(PictureSet::resourcePath(int(index) + 1)).uncompressedData();
+    const QByteArray bytes = QResource(PictureSet::resourcePath(int(index) + 1)).uncompressedData();
     QImage image = decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), side);
     releasePages(bytes.constData(), bytes.size());
     image.setDevicePixelRatio(ratio);

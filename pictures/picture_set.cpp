@@ -17,7 +17,8 @@ constexpr std::array<PictureInfo, PictureSet::Count> makeTable() {
         at(levelTablePicture(level)) = {levelTablePicture(level), LevelTable, level, 0, {674, 650}};
     for (int level = 1; level <= kLevels; ++level)
         for (int n = 1; n <= kQuestionsPerLevel; ++n)
-            at(questionPicture(level, n)) = {questionPicture(level, n), Question, level, n, {710, 662}};
+            at(questionPicture(level, n)) = {
+                questionPicture(level, n), Question, level, n, {710, 662}};
     // The first pictures of level 1 are two pixels taller than the rest.
     for (int number : {6, 7, 8, 9})
         at(number).designSize = {710, 664};
@@ -32,7 +33,9 @@ constexpr std::array<PictureInfo, PictureSet::Count> kPictures = makeTable();
 
 } // namespace
 
-std::span<const PictureInfo> PictureSet::all() { return kPictures; }
+std::span<const PictureInfo> PictureSet::all() {
+    return kPictures;
+}
 
 const PictureInfo& PictureSet::info(int number) {
     if (number < 1 || number > Count)
@@ -44,12 +47,16 @@ QString PictureSet::accessibleName(int number) {
     static constexpr const char* levels[] = {"", "простой", "средний", "сложный"};
     const PictureInfo& p = info(number);
     switch (p.role) {
-    case PictureRole::Title: return QStringLiteral("Титульный рисунок");
+    case PictureRole::Title:
+        return QStringLiteral("Титульный рисунок");
     case PictureRole::LevelTable:
         return QStringLiteral("Таблица оценок: %1 уровень").arg(QString::fromUtf8(levels[p.level]));
-    case PictureRole::Question: return QStringLiteral("Рисунок к вопросу %1").arg(p.index);
-    case PictureRole::Grade: return QStringLiteral("Ваша оценка — %1").arg(p.index);
-    case PictureRole::End: return QStringLiteral("Результат обработан");
+    case PictureRole::Question:
+        return QStringLiteral("Рисунок к вопросу %1").arg(p.index);
+    case PictureRole::Grade:
+        return QStringLiteral("Ваша оценка — %1").arg(p.index);
+    case PictureRole::End:
+        return QStringLiteral("Результат обработан");
     }
     return {};
 }

@@ -15,7 +15,7 @@ namespace lp {
 enum class PictureRole { Title, LevelTable, Question, Grade, End };
 
 struct PictureInfo {
-    int number;       // ImageN
+    int number; // ImageN
     PictureRole role;
     int level;        // level tables and question pictures: 1 to 3
     int index;        // question pictures: question 1 to 10; grade pictures: grade 2 to 5

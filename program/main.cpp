@@ -2,4 +2,6 @@
 
 #include "window/application.h"
 
-int main(int argc, char* argv[]) { return lp::runProgram(argc, argv); }
+int main(int argc, char* argv[]) {
+    return lp::runProgram(argc, argv);
+}

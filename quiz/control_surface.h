@@ -20,11 +20,14 @@ enum class Mark { Unmarked, Right, Wrong };
 
 constexpr Colour markColour(Mark mark) {
     switch (mark) {
-    case Mark::Right: return 0x8000;     // green
-    case Mark::Wrong: return 192;        // red
-    case Mark::Unmarked: break;
+    case Mark::Right:
+        return 0x8000; // green
+    case Mark::Wrong:
+        return 192; // red
+    case Mark::Unmarked:
+        break;
     }
-    return 0x00DFD6D5;                   // light blue-grey, as the labels are designed
+    return 0x00DFD6D5; // light blue-grey, as the labels are designed
 }
 
 class ControlSurface {

@@ -7,10 +7,12 @@
 namespace lp {
 
 namespace {
-constexpr int kFinished = 11;                   // a step counter past the tenth question
+constexpr int kFinished = 11; // a step counter past the tenth question
 } // namespace
 
-void runtimeError(const char* what) { fatal("run-time error: %s", what); }
+void runtimeError(const char* what) {
+    fatal("run-time error: %s", what);
+}
 
 int RunVariables::score(int level) const {
     return level == 1 ? Score1.number() : level == 2 ? Score2.number() : Score3;
@@ -64,9 +66,15 @@ void Quiz::Command3_Click() {
     vars_.Score3 = 0;
 }
 
-void Quiz::Option1_Click() { chooseLevel(1); }
-void Quiz::Option2_Click() { chooseLevel(2); }
-void Quiz::Option3_Click() { chooseLevel(3); }
+void Quiz::Option1_Click() {
+    chooseLevel(1);
+}
+void Quiz::Option2_Click() {
+    chooseLevel(2);
+}
+void Quiz::Option3_Click() {
+    chooseLevel(3);
+}
 
 // Shows the level's table picture, hides the other two, enables "начать" and starts
 // the counting afresh.

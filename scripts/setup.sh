@@ -18,6 +18,8 @@ cd "$(dirname "$0")/.."
 packages=(
     # build
     cmake ninja-build g++ qt6-base-dev libgl-dev libjpeg-dev libfontconfig-dev
+    # the format check of the C++ sources
+    clang-format
     # the program: Qt's widgets and platform plugins, and the face that stands in for
     # the window's "MS Sans Serif"
     libqt6widgets6 libqt6gui6 fonts-liberation2

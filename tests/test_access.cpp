@@ -3,10 +3,10 @@
 // every button.
 
 #include "bank/question_bank.h"
+#include "pictures/picture_set.h"
 #include "support/form_driver.h"
 #include "window/application.h"
 #include "window/text.h"
-#include "pictures/picture_set.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,7 +16,6 @@ using namespace lp;
 using lp::test::FormDriver;
 
 namespace {
-
 
 QString accessibleText(QWidget* w, QAccessible::Text kind) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
@@ -49,7 +48,7 @@ private slots:
         key(Qt::Key_Space); // "Ok"
         QVERIFY(!d.visible(Kind::Command, 3));
         QCOMPARE(focused(), d.widget(Kind::Option, 1)); // on to the levels
-        key(Qt::Key_Space); // «простой»
+        key(Qt::Key_Space);                             // «простой»
         QVERIFY(d.value(1));
         key(Qt::Key_Right); // the arrow moves the choice to «средний»
         QVERIFY(d.value(2));
@@ -82,7 +81,7 @@ private slots:
         QCOMPARE(d.form.quiz().variables().Score2.number(), 10);
         QCOMPARE(focused(), d.widget(Kind::Command, 1)); // on to «оценка»
         key(Qt::Key_Space);
-        QCOMPARE(d.seenPicture(), 37); // grade 4, the best of level 2
+        QCOMPARE(d.seenPicture(), 37);                   // grade 4, the best of level 2
         QCOMPARE(focused(), d.widget(Kind::Command, 3)); // and back to "Ok"
     }
 
@@ -131,13 +130,16 @@ private slots:
     void accessibleNames() {
         FormDriver d;
         QCOMPARE(accessibleText(&d.form, QAccessible::Name), QStringLiteral("Световые явления"));
-        QCOMPARE(accessibleText(d.widget(Kind::Command, 3), QAccessible::Name), QStringLiteral("Ok"));
+        QCOMPARE(accessibleText(d.widget(Kind::Command, 3), QAccessible::Name),
+                 QStringLiteral("Ok"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 1), QAccessible::Name),
                  QStringLiteral("Уровень: простой"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 3), QAccessible::Name),
                  QStringLiteral("Уровень: сложный"));
-        QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name), QStringLiteral("Ответ A"));
-        QCOMPARE(accessibleText(d.widget(Kind::Label, 6), QAccessible::Name), QStringLiteral("Вопрос 1"));
+        QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name),
+                 QStringLiteral("Ответ A"));
+        QCOMPARE(accessibleText(d.widget(Kind::Label, 6), QAccessible::Name),
+                 QStringLiteral("Вопрос 1"));
         QCOMPARE(accessibleText(d.widget(Kind::Frame, 3), QAccessible::Name),
                  QStringLiteral("варианты ответов"));
         QCOMPARE(accessibleText(d.widget(Kind::Image, 1), QAccessible::Name),
@@ -148,7 +150,8 @@ private slots:
 
         d.ok();
         // A screen reader's press of a level button chooses the level, as a click does.
-        QAccessibleInterface* level2 = QAccessible::queryAccessibleInterface(d.widget(Kind::Option, 2));
+        QAccessibleInterface* level2 =
+            QAccessible::queryAccessibleInterface(d.widget(Kind::Option, 2));
         level2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(d.value(2));
         QCOMPARE(d.seenPicture(), 3);
@@ -156,32 +159,42 @@ private slots:
         d.level(3);
         QCOMPARE(accessibleText(d.widget(Kind::Image, 4), QAccessible::Name),
                  QStringLiteral("Таблица оценок: сложный уровень"));
-        QVERIFY(accessibleText(d.widget(Kind::Image, 4), QAccessible::Description).contains("от 9 до 10 — оценка 5"));
+        QVERIFY(accessibleText(d.widget(Kind::Image, 4), QAccessible::Description)
+                    .contains("от 9 до 10 — оценка 5"));
         d.press();
         const Question& q1 = QuestionBank::at(3, 1);
         QCOMPARE(accessibleText(d.widget(Kind::Label, 1), QAccessible::Name), toQString(q1.Text));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 7), QAccessible::Name),
                  "Ответ D: " + toQString(q1.Answers[3]));
-        QCOMPARE(accessibleText(d.widget(Kind::Command, 2), QAccessible::Name), QStringLiteral("ввод"));
+        QCOMPARE(accessibleText(d.widget(Kind::Command, 2), QAccessible::Name),
+                 QStringLiteral("ввод"));
         QCOMPARE(accessibleText(d.widget(Kind::Image, 25), QAccessible::Name),
                  QStringLiteral("Рисунок к вопросу 1"));
-        QVERIFY(accessibleText(d.widget(Kind::Image, 25), QAccessible::Description).contains("4 световых года"));
+        QVERIFY(accessibleText(d.widget(Kind::Image, 25), QAccessible::Description)
+                    .contains("4 световых года"));
 
         d.answer(q1.Key);
         d.press(); // question 1 right
         d.answer(QuestionBank::at(3, 2).Key == 'A' ? 'B' : 'A');
         d.press(); // question 2 wrong
-        QCOMPARE(accessibleText(d.widget(Kind::Label, 6), QAccessible::Name), QStringLiteral("Вопрос 1: верно"));
-        QCOMPARE(accessibleText(d.widget(Kind::Label, 7), QAccessible::Name), QStringLiteral("Вопрос 2: неверно"));
-        QCOMPARE(accessibleText(d.widget(Kind::Label, 8), QAccessible::Name), QStringLiteral("Вопрос 3"));
+        QCOMPARE(accessibleText(d.widget(Kind::Label, 6), QAccessible::Name),
+                 QStringLiteral("Вопрос 1: верно"));
+        QCOMPARE(accessibleText(d.widget(Kind::Label, 7), QAccessible::Name),
+                 QStringLiteral("Вопрос 2: неверно"));
+        QCOMPARE(accessibleText(d.widget(Kind::Label, 8), QAccessible::Name),
+                 QStringLiteral("Вопрос 3"));
         for (int k = 0; k < 8; ++k)
             d.press();
-        QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name), QStringLiteral("Ответ A"));
+        QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name),
+                 QStringLiteral("Ответ A"));
         d.grade();
-        QCOMPARE(accessibleText(d.widget(Kind::Image, 35), QAccessible::Name), QStringLiteral("Ваша оценка — 2"));
-        QCOMPARE(accessibleText(d.widget(Kind::Label, 6), QAccessible::Name), QStringLiteral("Вопрос 1"));
+        QCOMPARE(accessibleText(d.widget(Kind::Image, 35), QAccessible::Name),
+                 QStringLiteral("Ваша оценка — 2"));
+        QCOMPARE(accessibleText(d.widget(Kind::Label, 6), QAccessible::Name),
+                 QStringLiteral("Вопрос 1"));
         // Hidden controls are not shown to the screen reader.
-        QVERIFY(QAccessible::queryAccessibleInterface(d.widget(Kind::Command, 2))->state().invisible);
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(d.widget(Kind::Command, 2))->state().invisible);
     }
 
     // Every picture has a name and a description, and each description carries the
@@ -194,15 +207,25 @@ private slots:
             QVERIFY2(accessibleText(w, QAccessible::Description).size() > 40,
                      qPrintable(QString("Image%1").arg(p.number)));
         }
-        const QList<std::pair<int, QString>> data = {
-            {9, "30 см"},         {11, "Рисунок 2"},          {14, "«6 см»"},
-            {15, "150 000 000 км"}, {18, "20°"},              {20, "n=2"},
-            {21, "77 градусов"},  {23, "5 см"},               {28, "30° над горизонтом"},
-            {30, "n=1.732"},      {31, "n=2"},                {32, "зелёную"},
-            {33, "мнимое, прямое, уменьшенное"}, {38, "Ваша оценка — 5"}};
+        const QList<std::pair<int, QString>> data = {{9, "30 см"},
+                                                     {11, "Рисунок 2"},
+                                                     {14, "«6 см»"},
+                                                     {15, "150 000 000 км"},
+                                                     {18, "20°"},
+                                                     {20, "n=2"},
+                                                     {21, "77 градусов"},
+                                                     {23, "5 см"},
+                                                     {28, "30° над горизонтом"},
+                                                     {30, "n=1.732"},
+                                                     {31, "n=2"},
+                                                     {32, "зелёную"},
+                                                     {33, "мнимое, прямое, уменьшенное"},
+                                                     {38, "Ваша оценка — 5"}};
         for (const auto& [number, datum] : data)
-            QVERIFY2(accessibleText(d.widget(Kind::Image, number), QAccessible::Description).contains(datum) ||
-                         accessibleText(d.widget(Kind::Image, number), QAccessible::Name).contains(datum),
+            QVERIFY2(accessibleText(d.widget(Kind::Image, number), QAccessible::Description)
+                             .contains(datum) ||
+                         accessibleText(d.widget(Kind::Image, number), QAccessible::Name)
+                             .contains(datum),
                      qPrintable(QString("Image%1 lacks %2").arg(number).arg(datum)));
     }
 };

@@ -134,10 +134,11 @@ private slots:
         QCOMPARE(u32(26), quint32(32));
         QCOMPARE(u32(30), quint32(64)); // colour bitmap and mask
         QCOMPARE(u16(36), 4);
-        const int standard[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-                                     {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-                                     {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-                                     {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+        const int standard[16][3] = {
+            {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+            {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+            {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+            {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
         for (int i = 0; i < 16; ++i) {
             const int at = 62 + 4 * i; // blue, green, red, 0
             QCOMPARE(uchar(ico[at + 2]), uchar(standard[i][0]));
@@ -148,8 +149,8 @@ private slots:
         const QImage image = QImage::fromData(ico, "ICO");
         QCOMPARE(image.size(), QSize(32, 32));
         QVERIFY(image.hasAlphaChannel());
-        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);       // ground
-        QCOMPARE(qAlpha(image.pixel(15, 2)), 255);    // the bar of Ф
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);    // ground
+        QCOMPARE(qAlpha(image.pixel(15, 2)), 255); // the bar of Ф
         QCOMPARE(QColor(image.pixel(15, 2)), QColor(255, 0, 0));
     }
 

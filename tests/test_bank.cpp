@@ -14,7 +14,6 @@
 
 using namespace lp;
 
-
 class BankTest : public QObject {
     Q_OBJECT
 
@@ -88,14 +87,19 @@ private slots:
             const auto fits = [&](int labelNumber, std::string_view utf8) {
                 QLabel* label = d.label(labelNumber);
                 const QRect room = label->contentsRect();
-                const QRect needed = QFontMetrics(label->font())
-                                         .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
-                                                       toQString(utf8));
+                const QRect needed =
+                    QFontMetrics(label->font())
+                        .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                      toQString(utf8));
                 if (!room.contains(needed))
                     cut << QString("%1.%2 in Label%3: needs %4x%5, has %6x%7")
-                               .arg(q.Level).arg(q.Number).arg(labelNumber)
-                               .arg(needed.width()).arg(needed.height())
-                               .arg(room.width()).arg(room.height());
+                               .arg(q.Level)
+                               .arg(q.Number)
+                               .arg(labelNumber)
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(room.width())
+                               .arg(room.height());
             };
             fits(1, q.Text);
             for (int a = 0; a < 4; ++a)

@@ -2,12 +2,12 @@
 // its pictures are decoded at the device resolution when it is created, and what the
 // picture area shows is that sharp picture, not a doubled small one.
 
+#include "pictures/picture_decoder.h"
+#include "pictures/picture_set.h"
 #include "support/form_driver.h"
 #include "support/images.h"
-#include "pictures/picture_decoder.h"
 #include "window/application.h"
 #include "window/widgets.h"
-#include "pictures/picture_set.h"
 
 #include <QtTest>
 

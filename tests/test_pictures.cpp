@@ -1,13 +1,13 @@
 // The pictures as the window holds and paints them: decoded at the size they are shown,
 // as sharp as a full-size decode scaled smoothly, and only the one seen is painted.
 
+#include "pictures/picture_decoder.h"
+#include "pictures/picture_set.h"
 #include "support/form_driver.h"
 #include "support/images.h"
 #include "window/application.h"
-#include "window/widgets.h"
 #include "window/form1.h"
-#include "pictures/picture_decoder.h"
-#include "pictures/picture_set.h"
+#include "window/widgets.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -54,8 +54,9 @@ private slots:
         const QImage quick = PictureDecoder::decodePicture(number, 1.0);
         QCOMPARE(quick.size(), QSize(297, 297));
         QCOMPARE(quick.format(), QImage::Format_RGB32); // blitted as it is, no conversion
-        const QImage reference = QImage(PictureSet::resourcePath(number))
-                                     .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage reference =
+            QImage(PictureSet::resourcePath(number))
+                .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double difference = meanDifference(quick, reference);
         QVERIFY2(difference < kSharpEnough, qPrintable(QString::number(difference)));
     }
@@ -63,8 +64,9 @@ private slots:
     // The measure tells a blurred picture from a sharp one.
     void differenceSeesBlur() {
         const QImage sharp = PictureDecoder::decodePicture(39, 1.0);
-        const QImage blurred = sharp.scaled(74, 74, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                   .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage blurred =
+            sharp.scaled(74, 74, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY(meanDifference(sharp, blurred) > 2 * kSharpEnough);
     }
 
@@ -76,7 +78,8 @@ private slots:
             QCOMPARE(image.size(), QSize(594, 594));
             QCOMPARE(image.devicePixelRatio(), 2.0);
         }
-        QVERIFY(PictureDecoder::decode(reinterpret_cast<const uchar*>("not a picture"), 13, 297).isNull());
+        QVERIFY(PictureDecoder::decode(reinterpret_cast<const uchar*>("not a picture"), 13, 297)
+                    .isNull());
     }
 
     // A window on a decoder whose workers have only just started: every picture, asked
@@ -90,11 +93,13 @@ private slots:
         for (int n = PictureSet::Count; n >= 1; --n) { // the last decoded first
             const QImage shown = form.widget(Kind::Image, n)->grab().toImage();
             QCOMPARE(shown.size(), QSize(297, 297));
-            const QImage reference = QImage(PictureSet::resourcePath(n))
-                                         .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage reference =
+                QImage(PictureSet::resourcePath(n))
+                    .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const QRect inside(1, 1, 295, 295); // within the control's border line
             const double difference = meanDifference(shown.copy(inside), reference.copy(inside));
-            QVERIFY2(difference < kSharpEnough, qPrintable(QStringLiteral("Image%1: %2").arg(n).arg(difference)));
+            QVERIFY2(difference < kSharpEnough,
+                     qPrintable(QStringLiteral("Image%1: %2").arg(n).arg(difference)));
         }
         decoder.waitForAll();
         QCOMPARE(decoder.decodeCount(), PictureSet::Count); // each decoded once

@@ -18,19 +18,23 @@ namespace {
 
 const QColor kGreen(0, 128, 0), kRed(192, 0, 0), kDesigned(213, 214, 223);
 
-
 // The grades a pupil is promised: right answers → grade, per level.
 int expectedGrade(int level, int score) {
     switch (level) {
-    case 1: return score <= 7 ? 2 : 3;
-    case 2: return score <= 4 ? 2 : score <= 7 ? 3 : 4;
-    default: return score <= 3 ? 2 : score <= 6 ? 3 : score <= 8 ? 4 : 5;
+    case 1:
+        return score <= 7 ? 2 : 3;
+    case 2:
+        return score <= 4 ? 2 : score <= 7 ? 3 : 4;
+    default:
+        return score <= 3 ? 2 : score <= 6 ? 3 : score <= 8 ? 4 : 5;
     }
 }
 
 // Which questions are answered right for a given score: spread over the run, so that
 // right and wrong answers alternate rather than come in two blocks.
-bool answeredRight(int n, int score) { return (n * score) / 10 != ((n - 1) * score) / 10; }
+bool answeredRight(int n, int score) {
+    return (n * score) / 10 != ((n - 1) * score) / 10;
+}
 
 // The rows a level table picture states, read from its source: the texts marked as a
 // range ("0-7") and as a grade ("2"), top to bottom.

@@ -265,7 +265,8 @@ struct Model {
                 ? QStringLiteral("ввод")
                 : QStringLiteral("начать");
         v(Kind::Command, 3).caption = QStringLiteral("Ok");
-        const std::array<const char*, 8> options{"", "простой", "средний", "сложный", "A", "B", "C", "D"};
+        const std::array<const char*, 8> options{"",  "простой", "средний", "сложный",
+                                                 "A", "B",       "C",       "D"};
         for (int n = 1; n <= 7; ++n)
             v(Kind::Option, n).caption = QString::fromUtf8(options[std::size_t(n)]);
         if (run == Run::Answering)

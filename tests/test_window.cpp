@@ -2,12 +2,12 @@
 // order, and the states a run passes through, on the real Form1 (offscreen).
 
 #include "bank/question_bank.h"
+#include "pictures/picture_decoder.h"
+#include "pictures/picture_set.h"
 #include "support/form_driver.h"
 #include "support/images.h"
-#include "pictures/picture_decoder.h"
 #include "window/application.h"
 #include "window/design.h"
-#include "pictures/picture_set.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,7 +20,9 @@ using lp::test::FormDriver;
 
 namespace {
 
-QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+QColor rgb(int r, int g, int b) {
+    return QColor(r, g, b);
+}
 
 // The six states of a run, as the buttons, frames and picture area show them.
 struct State {
@@ -66,7 +68,9 @@ void checkState(const FormDriver& d, const State& s) {
     check(d.visible(Kind::Image, 1), true, "title picture visible");
 }
 
-State opened() { return {"Opened", true, false, false, false, "начать", false, false, false, 1, 0}; }
+State opened() {
+    return {"Opened", true, false, false, false, "начать", false, false, false, 1, 0};
+}
 State awaitingLevel() {
     return {"Awaiting level", false, true, true, false, "начать", false, true, false, 1, 0};
 }
@@ -74,11 +78,24 @@ State levelChosen(int level) {
     return {"Level chosen", false, true, true, true, "начать", false, true, false, 1 + level, 0};
 }
 State answering(int level, int k) {
-    return {"Answering", false, false, true, true, "ввод", true, true, false,
-            4 + 10 * (level - 1) + k, k};
+    return {"Answering",
+            false,
+            false,
+            true,
+            true,
+            "ввод",
+            true,
+            true,
+            false,
+            4 + 10 * (level - 1) + k,
+            k};
 }
-State finished() { return {"Finished", false, false, true, false, "ввод", false, true, true, 39, 10}; }
-State graded(int seen) { return {"Graded", true, false, false, false, "ввод", false, false, true, seen, 0}; }
+State finished() {
+    return {"Finished", false, false, true, false, "ввод", false, true, true, 39, 10};
+}
+State graded(int seen) {
+    return {"Graded", true, false, false, false, "ввод", false, false, true, seen, 0};
+}
 
 } // namespace
 
@@ -116,8 +133,8 @@ private slots:
             QWidget* container = row.container == 0 ? static_cast<QWidget*>(&d.form)
                                                     : d.widget(Kind::Frame, row.container);
             QCOMPARE(w->parentWidget(), container);
-            QCOMPARE(w->geometry(), QRect(row.left / 15, row.top / 15, row.width / 15,
-                                          row.height / 15));
+            QCOMPARE(w->geometry(),
+                     QRect(row.left / 15, row.top / 15, row.width / 15, row.height / 15));
             if (row.fontPixels > 0) {
                 QCOMPARE(w->font().pixelSize(), row.fontPixels);
                 QVERIFY(w->font().bold());
@@ -169,7 +186,8 @@ private slots:
             return kids.indexOf(upper) > kids.indexOf(lower);
         };
         for (int n = 1; n < 39; ++n)
-            QVERIFY2(above(d.widget(Kind::Image, n + 1), d.widget(Kind::Image, n)), qPrintable(QString::number(n)));
+            QVERIFY2(above(d.widget(Kind::Image, n + 1), d.widget(Kind::Image, n)),
+                     qPrintable(QString::number(n)));
         QVERIFY(above(d.widget(Kind::Command, 3), d.widget(Kind::Command, 1)));
         QVERIFY(above(d.widget(Kind::Command, 3), d.widget(Kind::Command, 2)));
         QVERIFY(above(d.widget(Kind::Label, 6), d.widget(Kind::Label, 7)));
@@ -333,7 +351,8 @@ private slots:
 
         // The title picture fills the picture area (inside its one-pixel border).
         const QImage title = PictureDecoder::decodePicture(1, 1.0);
-        const double diff = test::meanDifference(shot.copy(17, 89, 295, 295), title.copy(1, 1, 295, 295));
+        const double diff =
+            test::meanDifference(shot.copy(17, 89, 295, 295), title.copy(1, 1, 295, 295));
         QVERIFY2(diff < 1.0, qPrintable(QString::number(diff)));
     }
 
@@ -348,7 +367,6 @@ private slots:
         d.form.resize(300, 200);
         QCOMPARE(d.widget(Kind::Label, 15)->geometry(), QRect(688, 480, 73, 25));
     }
-
 };
 
 QTEST_MAIN(WindowTest)

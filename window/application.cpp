@@ -7,10 +7,10 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QList>
-#include <QScreen>
 #include <QFont>
 #include <QFontDatabase>
+#include <QList>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 

@@ -19,7 +19,7 @@ constexpr Colour kNone = 0;
 
 constexpr Row picture(int number) {
     return {Image, number, 0, "", kPictureLeft, kPictureTop, kPictureSize, kPictureSize,
-            kNone, kNone, 0, -1};
+            kNone, kNone,  0, -1};
 }
 
 // The number labels carry the question numbers 1 to 10.
@@ -28,7 +28,9 @@ constexpr std::array<std::string_view, 10> kQuestionNumbers{"1", "2", "3", "4", 
 
 constexpr Row numberLabel(int number, int tab) {
     constexpr int first = 600, pitch = 1080;
-    return {Label, number, 0, kQuestionNumbers[static_cast<std::size_t>(numbering::questionOfNumberLabel(number) - 1)], first + (number - 6) * pitch, 7200, 1095, 375,
+    const int question = numbering::questionOfNumberLabel(number);
+    const std::string_view caption = kQuestionNumbers[static_cast<std::size_t>(question - 1)];
+    return {Label,     number, 0,  caption, first + (question - 1) * pitch, 7200, 1095, 375,
             kGreyBlue, kWhite, 16, tab};
 }
 
@@ -78,15 +80,22 @@ static_assert(kRows.size() == 68, "the window holds 68 controls");
 
 } // namespace
 
-std::span<const Row> rows() { return kRows; }
+std::span<const Row> rows() {
+    return kRows;
+}
 
 std::string_view kindName(Kind kind) {
     switch (kind) {
-    case Frame: return "Frame";
-    case Label: return "Label";
-    case Image: return "Image";
-    case Command: return "Command";
-    case Option: return "Option";
+    case Frame:
+        return "Frame";
+    case Label:
+        return "Label";
+    case Image:
+        return "Image";
+    case Command:
+        return "Command";
+    case Option:
+        return "Option";
     }
     return "";
 }

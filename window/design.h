@@ -11,7 +11,9 @@
 namespace lp::design {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int pixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int pixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
 
 // The system colour "highlight" (selected items), the text colour of the credit line.
 constexpr Colour kSystemHighlight = 0x8000000D;
@@ -25,14 +27,14 @@ constexpr Window kForm1{"Световые явления", 12000, 8085, 0x004000
 
 struct Row {
     Kind kind;
-    int number;         // Label6 → Kind::Label, 6
-    int container;      // 0: the window; otherwise the number of a Frame
+    int number;    // Label6 → Kind::Label, 6
+    int container; // 0: the window; otherwise the number of a Frame
     std::string_view caption;
     int left, top, width, height; // twips, relative to the container's outer corner
     Colour back;
-    Colour fore;        // text colour; for frames the caption's
-    int fontPixels;     // 0: the window's default font
-    int tabIndex;       // -1: takes no part in the tab order (pictures)
+    Colour fore;    // text colour; for frames the caption's
+    int fontPixels; // 0: the window's default font
+    int tabIndex;   // -1: takes no part in the tab order (pictures)
 };
 
 // The 68 controls: 3 frames, 3 command buttons, 7 option buttons, 16 labels, 39 pictures.

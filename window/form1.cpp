@@ -193,8 +193,7 @@ void Form1::setTabOrder() {
     for (const design::Row& row : design::rows())
         if (row.tabIndex >= 0)
             rows.push_back(&row);
-    std::sort(rows.begin(), rows.end(),
-              [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
     // Frames and labels take no focus; the chain runs over the buttons.
     QWidget* previous = nullptr;
     for (const design::Row* row : rows) {
@@ -212,8 +211,8 @@ void Form1::setTabOrder() {
 
 void Form1::bindEvents() {
     const auto on = [this](Kind kind, int number, void (Quiz::*handler)()) {
-        connect(surface_.button(kind, number), &QAbstractButton::clicked,
-                this, [this, kind, number, handler] {
+        connect(surface_.button(kind, number), &QAbstractButton::clicked, this,
+                [this, kind, number, handler] {
                     (quiz_.*handler)();
                     settleFocus(kind, number);
                 });

@@ -61,7 +61,8 @@ private:
 QAccessibleInterface* accessibleControl(QObject* object) {
     if (auto* picture = dynamic_cast<PictureBox*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
-    if (auto* button = dynamic_cast<GraphicalButton*>(object); button != nullptr && button->isCheckable())
+    if (auto* button = dynamic_cast<GraphicalButton*>(object);
+        button != nullptr && button->isCheckable())
         return new OptionAccessible(button);
     return nullptr;
 }

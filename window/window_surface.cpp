@@ -79,8 +79,8 @@ void WindowSurface::nameAnswerButton(int answerLabel) {
 }
 
 void WindowSurface::nameNumberLabel(int numberLabel, Mark mark) {
-    label(numberLabel)->setAccessibleName(
-        screen_reader::numberLabelName(label(numberLabel)->text(), mark));
+    label(numberLabel)
+        ->setAccessibleName(screen_reader::numberLabelName(label(numberLabel)->text(), mark));
 }
 
 } // namespace lp

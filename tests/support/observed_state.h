@@ -31,11 +31,16 @@ inline QString nameOf(Kind kind, int n) {
 // How many controls there are of each kind.
 inline int countOf(Kind kind) {
     switch (kind) {
-    case Kind::Frame: return 3;
-    case Kind::Label: return 16;
-    case Kind::Image: return 39;
-    case Kind::Command: return 3;
-    case Kind::Option: return 7;
+    case Kind::Frame:
+        return 3;
+    case Kind::Label:
+        return 16;
+    case Kind::Image:
+        return 39;
+    case Kind::Command:
+        return 3;
+    case Kind::Option:
+        return 7;
     }
     return 0;
 }
@@ -57,15 +62,17 @@ struct RunVar {
     bool operator==(const RunVar&) const = default;
 };
 
-inline QString show(const RunVar& v) { return v.empty ? QStringLiteral("empty") : QString::number(v.value); }
+inline QString show(const RunVar& v) {
+    return v.empty ? QStringLiteral("empty") : QString::number(v.value);
+}
 
 // What one control shows; a property the control does not have stays at its default.
 struct ControlState {
     bool visible = false;
     bool enabled = false;
-    QString caption;         // buttons, and Label1 to Label5
-    std::uint32_t back = 0;  // Label6 to Label15: 0x00BBGGRR
-    bool value = false;      // option buttons: the selected one of its group
+    QString caption;        // buttons, and Label1 to Label5
+    std::uint32_t back = 0; // Label6 to Label15: 0x00BBGGRR
+    bool value = false;     // option buttons: the selected one of its group
 };
 
 // Everything a pupil or the run variables could tell about the window.
@@ -129,7 +136,9 @@ inline QStringList differences(const Observed& want, const Observed& got) {
     };
     const auto yesNo = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
     const auto quoted = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
-    const auto colour = [](std::uint32_t c) { return QStringLiteral("0x%1").arg(c, 6, 16, QLatin1Char('0')); };
+    const auto colour = [](std::uint32_t c) {
+        return QStringLiteral("0x%1").arg(c, 6, 16, QLatin1Char('0'));
+    };
     forEachControl([&](Kind kind, int n) {
         const ControlState w = want(kind, n), g = got(kind, n);
         const QString name = nameOf(kind, n);
