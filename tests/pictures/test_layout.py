@@ -268,7 +268,7 @@ class Layout(unittest.TestCase):
 
     def test_the_marks_name_each_other(self):
         """Every text, tail and speaker belongs to a bubble of the same picture, and every
-        bubble holds a text."""
+        bubble with a speaker holds a text or, as a panel of pictures, has a tail."""
         for name in NAMES:
             with self.subTest(name):
                 pic = picture(name)
@@ -278,14 +278,17 @@ class Layout(unittest.TestCase):
                 for mark in ("data-text-in", "data-tail", "data-speaker"):
                     for k in pic.marked(mark):
                         self.assertIn(k, bubbles, f"{mark}={k!r} names no bubble")
-                for k in bubbles:
-                    self.assertIn(k, pic.marked("data-text-in"), f"bubble {k!r} holds no text")
+                for k in pic.marked("data-speaker"):
+                    self.assertTrue(k in pic.marked("data-text-in") or k in pic.marked("data-tail"),
+                                    f"bubble {k!r} holds no text and has no tail")
 
     def test_every_text_lies_inside_its_bubble_with_a_margin(self):
         for name in NAMES:
             pic = picture(name)
             texts = pic.marked("data-text-in")
             for k, outline in pic.marked("data-bubble").items():
+                if k not in texts:
+                    continue  # a panel of pictures
                 with self.subTest(f"{name} {k}"):
                     area = pic.draw(outline, "fill:#000;fill-opacity:1;stroke:none;opacity:1")
                     stroke = pic.draw(outline, "fill:none;opacity:1")
@@ -341,10 +344,10 @@ class Layout(unittest.TestCase):
                     head_spans = heads.runs()
                     self.assertTrue(head_spans, "no part of the speaker has 'head' in its id")
                     area = pic.draw(bubbles[k], "fill:#000;stroke:none").box()
-                    tx0, ty0, tx1, ty1 = pic.draw(texts[k]).box()
+                    tx0, ty0, tx1, ty1 = pic.draw(texts[k]).box() if k in texts else area
                     centre = ((tx0 + tx1) / 2, (ty0 + ty1) / 2)
-                    # the tip sticks out farthest from the text's centre, measured in
-                    # units of the outline's half width and half height
+                    # the tip sticks out farthest from the centre of the text (or of a
+                    # panel without one), in units of the outline's half width and height
                     a, b = (area[2] - area[0]) / 2, (area[3] - area[1]) / 2
                     tail = pic.draw(tails.get(k, bubbles[k]))
                     tip = max(tail.pixels(), key=lambda p: math.hypot(
