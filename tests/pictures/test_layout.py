@@ -264,6 +264,50 @@ def picture(name):
     return _pictures[name]
 
 
+def text_margin(pic, k):
+    """(a pixel of the texts of K outside its outline or None, the least distance in px
+    from the texts' ink to the inner edge of the outline's stroke)."""
+    outline = pic.marked("data-bubble")[k]
+    area = pic.draw(outline, "fill:#000;fill-opacity:1;stroke:none;opacity:1")
+    stroke = pic.draw(outline, "fill:none;opacity:1")
+    spans = pic.draw(pic.marked("data-text-in")[k]).spans()
+    assert spans, f"{pic.name}: the text of {k!r} draws nothing"
+    outside = next(((x, y) for y, x0, x1 in spans for x in (x0, x1) if not area.has(x, y)), None)
+    edge = area.edge()
+    # the stroke's inner half lies inside the area: half its width is what lies
+    # outside, spread along the area's edge
+    half = sum(1 for p in stroke.pixels() if not area.has(*p)) / len(edge)
+    return outside, min(distance_to_spans(p, spans) for p in edge) - half
+
+
+def tail_to_head(pic, k):
+    """(the tip of K's tail, its distance in px from the nearest head ink of K's speaker,
+    the box of that ink)."""
+    bubble = pic.marked("data-bubble")[k]
+    heads = pic.draw(pic.marked("data-speaker")[k], heads_only=True)
+    assert heads.box(), f"{pic.name}: no part of the speaker of {k!r} has 'head' in its id"
+    area = pic.draw(bubble, "fill:#000;stroke:none").box()
+    texts = pic.marked("data-text-in")
+    tx0, ty0, tx1, ty1 = pic.draw(texts[k]).box() if k in texts else area
+    centre = ((tx0 + tx1) / 2, (ty0 + ty1) / 2)
+    # the tip sticks out farthest from the centre of the text (or of a panel without
+    # one), in units of the outline's half width and half height
+    a, b = (area[2] - area[0]) / 2, (area[3] - area[1]) / 2
+    tail = pic.draw(pic.marked("data-tail").get(k, bubble))
+    tip = max(tail.pixels(), key=lambda p: math.hypot((p[0] - centre[0]) / a,
+                                                       (p[1] - centre[1]) / b))
+    # the nearest head, when a figure of two people has two
+    return tip, distance_to_spans(tip, heads.runs()), heads.box()
+
+
+def leaves_picture(pic, el):
+    """Whether the ink of el reaches beyond the picture's edges."""
+    box = pic.draw([el]).box()
+    assert box, f"{pic.name}: {el.get('href')} draws nothing"
+    x0, y0, x1, y1 = box
+    return x0 < 0 or y0 < 0 or x1 >= pic.width or y1 >= pic.height
+
+
 class Layout(unittest.TestCase):
 
     def test_the_marks_name_each_other(self):
@@ -285,26 +329,10 @@ class Layout(unittest.TestCase):
     def test_every_text_lies_inside_its_bubble_with_a_margin(self):
         for name in NAMES:
             pic = picture(name)
-            texts = pic.marked("data-text-in")
-            for k, outline in pic.marked("data-bubble").items():
-                if k not in texts:
-                    continue  # a panel of pictures
+            for k in pic.marked("data-text-in"):
                 with self.subTest(f"{name} {k}"):
-                    area = pic.draw(outline, "fill:#000;fill-opacity:1;stroke:none;opacity:1")
-                    stroke = pic.draw(outline, "fill:none;opacity:1")
-                    ink = pic.draw(texts.get(k, []))
-                    spans = ink.spans()
-                    self.assertTrue(spans, "the text draws nothing")
-                    for y, x0, x1 in spans:
-                        for x in (x0, x1):
-                            self.assertTrue(area.has(x, y), f"text ink at ({x}, {y}) is "
-                                            f"outside the outline")
-                    edge = area.edge()
-                    # the stroke's inner half lies inside the area: half its width is
-                    # what lies outside, spread along the area's edge
-                    outside = sum(1 for p in stroke.pixels() if not area.has(*p))
-                    half = outside / len(edge)
-                    margin = min(distance_to_spans(p, spans) for p in edge) - half
+                    outside, margin = text_margin(pic, k)
+                    self.assertIsNone(outside, "text ink outside the outline")
                     self.assertGreaterEqual(
                         margin, TEXT_MARGIN,
                         f"the text comes {margin:.1f} px near the outline's stroke")
@@ -324,46 +352,63 @@ class Layout(unittest.TestCase):
         for name in NAMES:
             pic = picture(name)
             for el in pic.figures():
-                label = el.get("data-speaker") or el.get("href")
-                with self.subTest(f"{name} {label}"):
-                    box = pic.draw([el]).box()
-                    self.assertIsNotNone(box, "the figure draws nothing")
-                    x0, y0, x1, y1 = box
-                    self.assertTrue(x0 >= 0 and y0 >= 0 and x1 < pic.width and y1 < pic.height,
-                                    f"ink from ({x0}, {y0}) to ({x1}, {y1}) leaves the "
-                                    f"{pic.width} x {pic.height} picture")
+                with self.subTest(f"{name} {el.get('data-speaker') or el.get('href')}"):
+                    self.assertFalse(leaves_picture(pic, el), "the figure is cut by an edge")
 
     def test_every_tail_ends_at_its_speakers_head(self):
         for name in NAMES:
             pic = picture(name)
-            bubbles, tails = pic.marked("data-bubble"), pic.marked("data-tail")
-            texts = pic.marked("data-text-in")
-            for k, speakers in pic.marked("data-speaker").items():
+            for k in pic.marked("data-speaker"):
                 with self.subTest(f"{name} {k}"):
-                    heads = pic.draw(speakers, heads_only=True)
-                    head_spans = heads.runs()
-                    self.assertTrue(head_spans, "no part of the speaker has 'head' in its id")
-                    area = pic.draw(bubbles[k], "fill:#000;stroke:none").box()
-                    tx0, ty0, tx1, ty1 = pic.draw(texts[k]).box() if k in texts else area
-                    centre = ((tx0 + tx1) / 2, (ty0 + ty1) / 2)
-                    # the tip sticks out farthest from the centre of the text (or of a
-                    # panel without one), in units of the outline's half width and height
-                    a, b = (area[2] - area[0]) / 2, (area[3] - area[1]) / 2
-                    tail = pic.draw(tails.get(k, bubbles[k]))
-                    tip = max(tail.pixels(), key=lambda p: math.hypot(
-                        (p[0] - centre[0]) / a, (p[1] - centre[1]) / b))
-                    # the nearest head, when a figure of two people has two
-                    gap = distance_to_spans(tip, head_spans)
-                    self.assertLessEqual(gap, TAIL_TO_HEAD,
-                                         f"the tail's tip {tip} is {gap:.0f} px from the "
-                                         f"head drawn within {heads.box()}")
+                    tip, gap, heads = tail_to_head(pic, k)
+                    self.assertLessEqual(gap, TAIL_TO_HEAD, f"the tail's tip {tip} is "
+                                         f"{gap:.0f} px from the head drawn within {heads}")
+
+
+class FaultsAreSeen(unittest.TestCase):
+    """The measures above see a fault made on purpose in a marked picture: a remark three
+    times as large, a speaker moved 200 px down, a figure moved astride the right edge."""
+
+    def setUp(self):
+        spoken = [n for n in NAMES if set(picture(n).marked("data-speaker"))
+                  & set(picture(n).marked("data-text-in"))]
+        if not spoken:
+            self.skipTest("no marked picture with a speaker and a remark")
+        self.pic = Picture(spoken[0])  # a fresh copy to spoil
+        self.k = sorted(set(self.pic.marked("data-speaker"))
+                        & set(self.pic.marked("data-text-in")))[0]
+
+    def moved(self, el, transform):
+        el.set("transform", f"{transform} {el.get('transform') or ''}".strip())
+
+    def test_a_remark_too_large_for_its_bubble(self):
+        x0, y0, x1, y1 = self.pic.draw(self.pic.marked("data-text-in")[self.k]).box()
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+        for el in self.pic.marked("data-text-in")[self.k]:
+            self.moved(el, f"translate({cx} {cy}) scale(3) translate({-cx} {-cy})")
+        outside, margin = text_margin(self.pic, self.k)
+        self.assertTrue(outside is not None or margin < TEXT_MARGIN)
+
+    def test_a_speaker_away_from_the_tail(self):
+        for el in self.pic.marked("data-speaker")[self.k]:
+            self.moved(el, "translate(0 200)")
+        self.assertGreater(tail_to_head(self.pic, self.k)[1], TAIL_TO_HEAD)
+
+    def test_a_figure_beyond_the_edge(self):
+        el = self.pic.figures()[0]
+        x0, _, x1, _ = self.pic.draw([el]).box()
+        self.moved(el, f"translate({self.pic.width - (x0 + x1) / 2} 0)")  # astride the edge
+        self.assertTrue(leaves_picture(self.pic, el))
 
 
 def load_tests(loader, tests, pattern):
     if UNMARKED:
         print("pictures without layout marks, not checked: " + ", ".join(UNMARKED),
               file=sys.stderr)
-    return loader.loadTestsFromTestCase(Layout)
+    suite = unittest.TestSuite()
+    for case in (Layout, FaultsAreSeen):
+        suite.addTests(loader.loadTestsFromTestCase(case))
+    return suite
 
 
 if __name__ == "__main__":
