@@ -159,7 +159,7 @@ class Picture:
             "x": str(PAD), "y": str(PAD), "width": str(self.width), "height": str(self.height),
             "viewBox": root.get("viewBox") or f"0 0 {self.width} {self.height}",
             "overflow": "visible"})
-        defs = [copy.deepcopy(d) for d in root if d.tag == SVG + "defs"]
+        defs = [copy.deepcopy(d) for d in root if d.tag in RESOURCES]
         index = {el.get("id"): el for d in defs for el in d.iter() if el.get("id")}
         if heads_only:
             for d in defs:
@@ -190,6 +190,8 @@ class Picture:
         return Mask(alpha, w, h)
 
 
+RESOURCES = {SVG + t for t in ("defs", "linearGradient", "radialGradient", "pattern", "filter",
+                               "clipPath", "mask", "marker", "symbol", "style")}
 CONTAINERS = {SVG + t for t in ("defs", "symbol", "g", "svg", "a", "switch")}
 SHAPES = {SVG + t for t in ("path", "rect", "circle", "ellipse", "line", "polyline",
                             "polygon", "text", "image")}
