@@ -9,6 +9,7 @@ A picture takes part by marking its layout in the source:
                     own point that sticks out farthest is the tail's tip);
   data-speaker="K"  the figure that says or thinks K; its head is every sub-part reached
                     through it whose id contains "head".
+A mark may name several bubbles, split by spaces: data-speaker="sun moon".
 Pictures that mark nothing are skipped and named in the skip message.
 
 Every element is rendered alone with rsvg-convert, with the parts the picture uses, on a
@@ -127,11 +128,12 @@ class Picture:
         self.parents = {c: p for p in self.root.iter() for c in p}
 
     def marked(self, attribute):
-        """{K: [elements]} of one mark."""
+        """{K: [elements]} of one mark; a mark may name several bubbles, split by spaces
+        (a figure that thinks three thoughts)."""
         out = {}
         for el in self.root.iter():
-            if el.get(attribute) is not None:
-                out.setdefault(el.get(attribute), []).append(el)
+            for k in (el.get(attribute) or "").split():
+                out.setdefault(k, []).append(el)
         return out
 
     def figures(self):
