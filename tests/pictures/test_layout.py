@@ -314,6 +314,11 @@ def leaves_picture(pic, el):
 
 class Layout(unittest.TestCase):
 
+    def test_pictures_without_marks_wait(self):
+        """Names the pictures that mark nothing yet, so their layout goes unchecked."""
+        if UNMARKED:
+            self.skipTest("without layout marks, not checked: " + ", ".join(UNMARKED))
+
     def test_the_marks_name_each_other(self):
         """Every text, tail and speaker belongs to a bubble of the same picture, and every
         bubble with a speaker holds a text or, as a panel of pictures, has a tail."""
@@ -403,16 +408,6 @@ class FaultsAreSeen(unittest.TestCase):
         x0, _, x1, _ = self.pic.draw([el]).box()
         self.moved(el, f"translate({self.pic.width - (x0 + x1) / 2} 0)")  # astride the edge
         self.assertTrue(leaves_picture(self.pic, el))
-
-
-def load_tests(loader, tests, pattern):
-    if UNMARKED:
-        print("pictures without layout marks, not checked: " + ", ".join(UNMARKED),
-              file=sys.stderr)
-    suite = unittest.TestSuite()
-    for case in (Layout, FaultsAreSeen):
-        suite.addTests(loader.loadTestsFromTestCase(case))
-    return suite
 
 
 if __name__ == "__main__":
