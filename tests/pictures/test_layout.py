@@ -38,7 +38,7 @@ SVG = "{http://www.w3.org/2000/svg}"
 PAD = 120             # px of canvas beyond each edge, so what leaves the picture shows
 TEXT_MARGIN = 11      # px from a text's ink to the outline's stroke: 12, less a pixel of grid
 EDGE_GAP = 4          # px a bubble's ink keeps from the picture's edge
-TAIL_TO_HEAD = 15     # px from a tail's tip to the speaker's head box
+TAIL_TO_HEAD = 15     # px from a tail's tip to the ink of the speaker's head
 FIGURE_PARTS = ("cast.svg#", "creatures.svg#")
 MARKS = ("data-bubble", "data-text-in", "data-tail", "data-speaker")
 
@@ -91,9 +91,6 @@ class Mask:
             while x >= 0:
                 yield x - PAD, y - PAD
                 x = row.find(1, x + 1)
-
-    def count(self):
-        return sum(row.count(1) for row in self.rows)
 
     def edge(self):
         """The ink pixels with a neighbour (left, right, above, below) without ink."""
