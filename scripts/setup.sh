@@ -34,7 +34,7 @@ packages=(
     # leak and undefined-behaviour sanitizers (their runtimes for g++)
     valgrind libasan8 libubsan1
     # picture tools: rendering the SVG sources and the faces they are set in
-    librsvg2-bin fontconfig fonts-paratype fonts-noto-core
+    librsvg2-bin fontconfig fonts-paratype fonts-noto-core fonts-urw-base35
     # shipping: the Debian package's library dependencies (dpkg-shlibdeps), and the
     # checkers of the package, the desktop entry and the AppStream metadata
     dpkg-dev file lintian desktop-file-utils appstream
