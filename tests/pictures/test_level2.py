@@ -278,8 +278,10 @@ class Question10ShortSight(unittest.TestCase):
         self.assertGreater(self.source_x("near"), self.source_x("far") + 50)
         crossings = self.axis_crossings("far")
         self.assertEqual(len(crossings), 2)
+        # far enough in front to be seen as such at the shown size (710 px shrink to 297:
+        # 35 px become about 15)
         for x in crossings:
-            self.assertLess(x, retina - 15)
+            self.assertLess(x, retina - 35)
 
     def test_diverging_lens_brings_the_focus_back_to_the_retina(self):
         lens_x, retina, axis_y = self.eye("fixed")
