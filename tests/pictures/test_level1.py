@@ -27,17 +27,24 @@ def angle_from_normal(tree, ident):
     return g.line_angle(ray_direction(tree, ident), UP)
 
 
-def surface_tangent(tree, ident, at):
-    """Direction of a smooth path of cubic curves (M x y C ... ) where it passes through the
-    point `at`: the line from the last control point before `at` to `at` itself."""
-    d = g.element(tree, ident).get("d")
-    nums = [float(x) for x in re.findall(r"-?\d*\.?\d+", d)]
-    start, rest = (nums[0], nums[1]), nums[2:]
-    for i in range(0, len(rest), 6):
-        c2, end = (rest[i + 2], rest[i + 3]), (rest[i + 4], rest[i + 5])
-        if math.dist(end, at) < 0.5:
-            return g.line_angle(g.direction(c2, end), 0.0) * (1 if end[1] < c2[1] else -1)
-    raise AssertionError(f"{ident} does not pass through {at}")
+def facet_under(tree, ident, at):
+    """The straight facet of a jagged surface (a path of straight segments) on which the
+    point `at` lies, as its two end points; the point must lie inside the facet, not on a
+    corner, so that the facet's normal is the one that reflects there."""
+    pts = g.points(tree, ident)
+    for p, q in zip(pts, pts[1:]):
+        off = abs((q[0] - p[0]) * (at[1] - p[1]) - (q[1] - p[1]) * (at[0] - p[0])) / math.dist(p, q)
+        if off < 0.5 and min(math.dist(at, p), math.dist(at, q)) > 3 \
+                and min(p[0], q[0]) < at[0] < max(p[0], q[0]):
+            return p, q
+    raise AssertionError(f"{ident} has no facet through {at}")
+
+
+def segments_cross(a, b, c, d):
+    """True when the segments ab and cd cross at a point inside both."""
+    def side(p, q, r):
+        return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+    return (side(a, b, c) * side(a, b, d) < 0) and (side(c, d, a) * side(c, d, b) < 0)
 
 
 class Question4DiffuseReflection(unittest.TestCase):
@@ -63,16 +70,45 @@ class Question4DiffuseReflection(unittest.TestCase):
         self.assertGreater(dirs["green"], 70)     # steeply upwards
         self.assertTrue(30 < dirs["blue"] < 70)   # up to the right
 
-    def test_each_ray_reflects_about_the_local_normal_of_the_surface(self):
+    def test_each_ray_reflects_about_the_normal_of_its_facet(self):
         for c in self.colours:
             inc = g.points(self.tree, f"q4-{c}-incident")
             out = g.points(self.tree, f"q4-{c}-reflected")
             self.assertLess(math.dist(inc[-1], out[0]), 0.5)
-            normal = surface_tangent(self.tree, "q4-surface", inc[-1]) + 90
+            p, q = facet_under(self.tree, "q4-surface", inc[-1])
+            normal = g.direction(p, q) + 90 if q[0] > p[0] else g.direction(q, p) + 90
             back = g.direction(inc[-1], inc[0])
             self.assertAlmostEqual(g.angle_between(back, normal),
                                    g.angle_between(ray_direction(self.tree, f"q4-{c}-reflected"),
                                                    normal), delta=1, msg=c)
+            # both rays on the air side of the facet, on either side of its normal
+            self.assertLess(g.angle_between(back, normal), 90, c)
+
+    def test_no_reflected_ray_crosses_an_incident_ray(self):
+        for a in self.colours:
+            out = g.points(self.tree, f"q4-{a}-reflected")
+            for b in self.colours:
+                inc = g.points(self.tree, f"q4-{b}-incident")
+                if a != b:
+                    self.assertFalse(segments_cross(out[0], out[-1], inc[0], inc[-1]),
+                                     f"{a} reflected crosses {b} incident")
+
+    def test_surface_is_rough_facets_not_a_smooth_wave(self):
+        d = g.element(self.tree, "q4-surface").get("d")
+        self.assertIsNone(re.search(r"[CcSsQqTtAa]", d), "curves make a smooth (mirror-like) line")
+        pts = g.points(self.tree, "q4-surface")
+        facets = list(zip(pts, pts[1:]))
+        self.assertGreaterEqual(len(facets), 25)
+        slopes = [g.direction(p, q) for p, q in facets]
+        self.assertTrue(any(s > 15 for s in slopes) and any(s < -15 for s in slopes))
+        # sharp corners all along: most neighbouring facets turn by more than 20 degrees
+        turns = [g.angle_between(s, t) for s, t in zip(slopes, slopes[1:])]
+        self.assertGreater(sum(t > 20 for t in turns), len(turns) / 2)
+        # the facets are small compared with the distance between the rays
+        self.assertLess(max(math.dist(p, q) for p, q in facets), 45)
+        # and the line runs across the whole picture
+        self.assertLessEqual(pts[0][0], 0)
+        self.assertGreaterEqual(pts[-1][0], 710)
 
 
 class Question5CandleDistance(unittest.TestCase):

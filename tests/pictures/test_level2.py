@@ -104,10 +104,13 @@ class Question6Refraction(unittest.TestCase):
 
 
 class Question7GlassToAir(unittest.TestCase):
-    """Image21: the ray in the glass meets the boundary 47 degrees from the normal; of the
-    three numbered directions in the air only 3 bends away from the normal."""
+    """Image21: a ray in the glass meets the boundary with the air; of the three numbered
+    directions in the air only 3 is the one Snell's law gives for glass, bent away from
+    the normal.  The ray must meet the boundary below the limiting angle of glass, or it
+    would not leave the glass at all."""
 
-    WANTED = {"1": 16, "2": 48, "3": 77}
+    N_GLASS = 1.5
+    LABELS = ("1", "2", "3")
 
     def setUp(self):
         self.t = load("image21")
@@ -116,6 +119,16 @@ class Question7GlassToAir(unittest.TestCase):
         self.boundary = points(self.t, "q7-boundary")
         self.vertex = self.inc[-1]
         self.up = direction(self.normal[-1], self.normal[0])
+        self.incidence = angle_between(direction(self.inc[0], self.vertex), self.up)
+        self.angle = {n: angle_between(direction(*points(self.t, "q7-ray-" + n)), self.up)
+                      for n in self.LABELS}
+
+    def refraction_angle(self):
+        """The angle from the normal at which the ray leaves into the air (Snell's law)."""
+        sine = self.N_GLASS * math.sin(math.radians(self.incidence))
+        if sine >= 1:
+            self.fail(f"at {self.incidence:.1f} degrees the ray is totally reflected")
+        return math.degrees(math.asin(sine))
 
     def test_normal_is_perpendicular_to_the_boundary_at_the_point_of_incidence(self):
         self.assertAlmostEqual(line_angle(direction(*self.boundary), 0), 0, delta=0.2)
@@ -124,32 +137,42 @@ class Question7GlassToAir(unittest.TestCase):
         self.assertAlmostEqual(self.vertex[1], self.boundary[0][1], delta=1)
         self.assertAlmostEqual(self.vertex[0], self.normal[0][0], delta=1)
 
-    def test_incident_ray_comes_up_through_the_glass_47_degrees_from_the_normal(self):
+    def test_incident_ray_comes_up_through_the_glass_below_the_limiting_angle(self):
         start = self.inc[0]
         self.assertGreater(start[1], self.vertex[1])      # below the boundary: in the glass
         self.assertLess(start[0], self.vertex[0])         # from the left
-        for p, q in zip(self.inc, self.inc[1:]):
-            self.assertAlmostEqual(angle_between(direction(p, q), self.up), 47, delta=0.3)
+        for p, q in zip(self.inc, self.inc[1:]):          # straight
+            self.assertAlmostEqual(angle_between(direction(p, q), self.up), self.incidence,
+                                   delta=0.3)
+        limiting = math.degrees(math.asin(1 / self.N_GLASS))   # about 41.8
+        self.assertLess(self.incidence, limiting - 5)    # well below it: the ray gets out
+        self.assertGreater(self.incidence, 20)            # and slanted enough to bend visibly
 
-    def test_directions_in_the_air_at_16_48_and_77_degrees(self):
-        for n, wanted in self.WANTED.items():
+    def test_every_direction_leaves_into_the_air_across_the_normal(self):
+        for n in self.LABELS:
             ray = points(self.t, "q7-ray-" + n)
             self.assertLess(math.dist(ray[0], self.vertex), 1, n)
             self.assertLess(ray[-1][1], self.vertex[1], n)   # into the air
             self.assertGreater(ray[-1][0], self.vertex[0], n)  # on across the normal
-            self.assertAlmostEqual(angle_between(direction(*ray), self.up), wanted, delta=0.3)
 
-    def test_only_direction_3_bends_clearly_away_from_the_normal(self):
-        incidence = angle_between(direction(self.inc[0], self.vertex), self.up)
-        angle = {n: angle_between(direction(*points(self.t, "q7-ray-" + n)), self.up)
-                 for n in self.WANTED}
-        self.assertLess(angle["1"], incidence - 10)              # towards the normal
-        self.assertAlmostEqual(angle["2"], incidence, delta=2)   # nearly straight on
-        self.assertGreater(angle["3"], incidence + 10)           # away from it
+    def test_direction_3_is_refracted_away_from_the_normal_as_snells_law_says(self):
+        refracted = self.refraction_angle()
+        self.assertGreater(self.angle["3"], self.incidence + 10)
+        self.assertAlmostEqual(self.angle["3"], refracted, delta=1.5)
+
+    def test_directions_1_and_2_are_not_the_refracted_ray(self):
+        refracted = self.refraction_angle()
+        self.assertLess(self.angle["1"], self.incidence - 10)              # towards the normal
+        self.assertAlmostEqual(self.angle["2"], self.incidence, delta=2)   # nearly straight on
+        for n in ("1", "2"):
+            self.assertGreater(abs(self.angle[n] - refracted), 10, n)
+        # the three stand clearly apart
+        self.assertGreater(self.angle["2"] - self.angle["1"], 12)
+        self.assertGreater(self.angle["3"] - self.angle["2"], 12)
 
     def test_each_number_stands_at_the_tip_of_its_own_ray(self):
-        tips = {n: points(self.t, "q7-ray-" + n)[-1] for n in self.WANTED}
-        for n in self.WANTED:
+        tips = {n: points(self.t, "q7-ray-" + n)[-1] for n in self.LABELS}
+        for n in self.LABELS:
             label = element(self.t, "q7-label-" + n)
             self.assertEqual(label.text, n)
             # the middle of a numeral about 68 px high lies some 24 px above its baseline
@@ -255,8 +278,10 @@ class Question10ShortSight(unittest.TestCase):
         self.assertGreater(self.source_x("near"), self.source_x("far") + 50)
         crossings = self.axis_crossings("far")
         self.assertEqual(len(crossings), 2)
+        # far enough in front to be seen as such at the shown size (710 px shrink to 297:
+        # 35 px become about 15)
         for x in crossings:
-            self.assertLess(x, retina - 15)
+            self.assertLess(x, retina - 35)
 
     def test_diverging_lens_brings_the_focus_back_to_the_retina(self):
         lens_x, retina, axis_y = self.eye("fixed")

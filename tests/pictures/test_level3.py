@@ -178,6 +178,27 @@ class CriticalAngle(unittest.TestCase):
             self.assertAlmostEqual(math.dist(p, hit), r, delta=0.5)
             self.assertGreater(p[1], hit[1])
 
+    def test_the_angle_label_stands_just_inside_its_arc(self):
+        label = element(self.tree, "q7-angle-label")
+        self.assertEqual(label.text, "α -?")
+        size = float(label.get("font-size"))
+        self.assertGreaterEqual(size, 36)
+        # the middle of the label: its x (centred) and about a third of the size above the
+        # baseline
+        centre = (float(label.get("x")), float(label.get("y")) - 0.35 * size)
+        hit = self.ray_in[-1]
+        _, r, _ = arc(self.tree, "q7-arc")
+        # below the boundary, between the normal and the ray ...
+        down = direction(*self.normal) if self.normal[1][1] > self.normal[0][1] \
+            else direction(self.normal[1], self.normal[0])
+        towards = direction(hit, centre)
+        self.assertGreater(centre[1], hit[1])
+        self.assertLess(angle_between(towards, down), 30)
+        self.assertLess(angle_between(towards, direction(hit, self.ray_in[0])), 30)
+        # ... and close outside the arc, not far off in the medium
+        self.assertGreater(math.dist(hit, centre), r)
+        self.assertLess(math.dist(hit, centre), r + size * 1.5)
+
     def test_the_ray_leaves_along_the_boundary_to_the_right(self):
         self.assertLess(math.dist(self.ray_in[-1], self.ray_out[0]), 0.5)
         self.assertAlmostEqual(line_angle(direction(*self.ray_out), direction(*self.boundary)), 0, delta=0.2)
