@@ -62,6 +62,20 @@ def element(tree, ident):
     raise KeyError(f"no element with id {ident!r}")
 
 
+def _to_picture(tree, el):
+    """The matrix from an element's own coordinates to the picture's: its transform and
+    those of all its ancestors."""
+    parents = _parents(tree)
+    m = (1.0, 0.0, 0.0, 1.0, 0.0, 0.0)
+    chain, node = [], el
+    while node is not None:
+        chain.append(node)
+        node = parents.get(node)
+    for node in reversed(chain):
+        m = _compose(m, _matrix(node.get("transform")))
+    return m
+
+
 def points(tree, ident):
     """The vertices of a <line>, <polyline> or straight-segment <path> with this id, in
     picture coordinates."""
@@ -92,15 +106,19 @@ def points(tree, ident):
                 cur = (cur[0], cur[1] + v[-1]); pts.append(cur)
     else:
         raise ValueError(f"{ident}: cannot take points of <{tag}>")
-    parents = _parents(tree)
-    m = (1.0, 0.0, 0.0, 1.0, 0.0, 0.0)
-    chain, node = [], el
-    while node is not None:
-        chain.append(node)
-        node = parents.get(node)
-    for node in reversed(chain):
-        m = _compose(m, _matrix(node.get("transform")))
+    m = _to_picture(tree, el)
     return [_apply(m, p) for p in pts]
+
+
+def corners(tree, ident):
+    """The four corners of the box (x, y, width, height) of a <use> or <rect> with this id,
+    in picture coordinates: top left, top right, bottom right, bottom left of the box
+    before its transforms."""
+    el = element(tree, ident)
+    x, y = float(el.get("x", 0)), float(el.get("y", 0))
+    w, h = float(el.get("width")), float(el.get("height"))
+    m = _to_picture(tree, el)
+    return [_apply(m, p) for p in ((x, y), (x + w, y), (x + w, y + h), (x, y + h))]
 
 
 def direction(p, q):

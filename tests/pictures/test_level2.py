@@ -7,7 +7,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svg_geometry import angle_between, arc, direction, element, line_angle, load, points  # noqa: E402
+from svg_geometry import angle_between, arc, corners, direction, element, line_angle, load, points  # noqa: E402
 
 
 class Question4Reflection(unittest.TestCase):
@@ -66,6 +66,50 @@ class Question4Reflection(unittest.TestCase):
         ends = sorted([direction(self.vertex, a), direction(self.vertex, b)], key=lambda x: x % 360)
         self.assertAlmostEqual(ends[0] % 360, 160, delta=0.5)   # along the ray to the Sun
         self.assertAlmostEqual(ends[1] % 360, 180, delta=0.5)   # along the ground to the left
+
+
+class Question5MirrorImage(unittest.TestCase):
+    """Image19: the man and his image in an upright plane mirror.  A plane mirror gives an
+    image as large as the object; the mirror is drawn as a parallelogram (no vanishing
+    point), so only its lying behind the glass may make the image look a little smaller.
+    At half size a pupil could take the mirror for a curved one."""
+
+    def setUp(self):
+        t = load("image19")
+        self.man = corners(t, "man")
+        self.image = corners(t, "man-image")
+        self.glass = points(t, "q5-glass")
+
+    @staticmethod
+    def height(box):
+        top_left, _, _, bottom_left = box
+        return math.dist(top_left, bottom_left)
+
+    def test_image_is_nearly_as_tall_as_the_man_and_not_taller(self):
+        ratio = self.height(self.image) / self.height(self.man)
+        self.assertGreaterEqual(ratio, 0.8)
+        self.assertLessEqual(ratio, 1.0)
+
+    def test_image_stands_upright_and_mirrored(self):
+        top_left, top_right, _, bottom_left = self.image
+        # upright: its sides stay vertical and its top is above its feet
+        self.assertAlmostEqual(top_left[0], bottom_left[0], delta=0.5)
+        self.assertLess(top_left[1], bottom_left[1])
+        # mirrored: the box's left edge is drawn at the right
+        self.assertGreater(top_left[0], top_right[0])
+
+    def test_man_stands_before_the_mirror_and_his_image_inside_the_glass(self):
+        left = min(x for x, _ in self.glass)
+        right = max(x for x, _ in self.glass)
+        self.assertLess(max(x for x, _ in self.man), left)
+        for x, _ in self.image:
+            self.assertGreaterEqual(x, left)
+            self.assertLessEqual(x, right)
+
+    def test_image_slants_with_the_glass(self):
+        top_left, top_right, _, _ = self.image
+        glass_bottom = (self.glass[-1], self.glass[-2])
+        self.assertLess(line_angle(direction(top_right, top_left), direction(*glass_bottom)), 0.5)
 
 
 class Question6Refraction(unittest.TestCase):
