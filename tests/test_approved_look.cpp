@@ -2,10 +2,12 @@
 // screenshots a person has looked at (tests/approved/look-*.png) within the tolerance
 // named in support/approved.h. The window is drawn on the offscreen platform with the
 // project's one face and a fixed font configuration (tests/approved/fonts.conf), so
-// that the same build draws the same pixels on any machine.
+// that the same build draws the same pixels on any machine. Each picture control shows
+// the committed picture of its number.
 
 #include "support/approved.h"
 #include "support/form_driver.h"
+#include "support/images.h"
 #include "window/application.h"
 
 #include <QApplication>
@@ -92,6 +94,31 @@ private slots:
         const test::ImageComparison c = test::compareImages(take(s), take(s));
         QVERIFY(c.sameSize);
         QCOMPARE(c.largest, 0);
+    }
+
+    // Each picture control shows the committed picture of its number
+    // (assets/pictures/imageNN.jpg, the pictures a person reviewed on the contact
+    // sheet), found here by its file name, not through the program's picture table.
+    void everyPictureIsItsCommittedFile() {
+        FormDriver d;
+        for (int n = 1; n <= 39; ++n) {
+            const QImage shown = d.widget(Kind::Image, n)->grab().toImage();
+            const QImage committed =
+                QImage(QStringLiteral(LP_SOURCE_DIR "/assets/pictures/image%1.jpg")
+                           .arg(n, 2, 10, QLatin1Char('0')))
+                    .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY2(!committed.isNull(), qPrintable(QStringLiteral("image%1.jpg").arg(n)));
+            const QRect inside = shown.rect().adjusted(1, 1, -1, -1); // within the border
+            const double difference =
+                test::meanDifference(shown.copy(inside), committed.copy(inside));
+            // A decode at the shown size strays by about one level; another picture
+            // by tens.
+            QVERIFY2(difference < 3.0,
+                     qPrintable(QStringLiteral("Image%1 differs from image%2.jpg by %3")
+                                    .arg(n)
+                                    .arg(n, 2, 10, QLatin1Char('0'))
+                                    .arg(difference)));
+        }
     }
 };
 
