@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def fail(message):
@@ -82,6 +83,31 @@ def showing_pictures(root):
         for node in descendants(root)
         if node.getRoleName() in ("image", "graphic") and showing(node)
     ]
+
+
+class ShowingEvents:
+    """Records what the program tells a screen reader of objects that start or stop
+    showing: (name, role, True) or (name, role, False), in order, as a screen reader that
+    follows events rather than asking again learns of them."""
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._heard, "object:state-changed:showing")
+
+    def _heard(self, event):
+        source = event.source
+        self.events.append((source.name, source.getRoleName(), bool(event.detail1)))
+
+    def take(self, settle=0.5):
+        """The events heard since the last take, after letting them arrive."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + settle
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            time.sleep(0.05)
+        events, self.events = self.events, []
+        return events
 
 
 def wait_until(probe, timeout=5.0):
@@ -196,6 +222,22 @@ def check_focused(step, name, description, role, checked, picture):
           f"{node.description!r}; seen {picture!r}")
 
 
+def check_told(step, events, before, seen):
+    """What the showing events of a step told: the picture seen before stopped showing,
+    the one seen now shows, and no other picture was left showing."""
+    last = {}
+    for name, role, shows in events:
+        if role in ("image", "graphic"):
+            last[name] = shows
+    if last.get(before) is not False:
+        fail(f"{step}: a screen reader is not told that {before!r} stopped showing: {events}")
+    if last.get(seen) is not True:
+        fail(f"{step}: a screen reader is not told that {seen!r} shows: {events}")
+    others = [name for name, shows in last.items() if shows and name != seen]
+    if others:
+        fail(f"{step}: a screen reader is told that {others} show beneath {seen!r}")
+
+
 def press_focused(step):
     node = focused(window)
     if node is None:
@@ -203,11 +245,14 @@ def press_focused(step):
     press(node, f"{step}: the focused {node.name!r}")
 
 
-def take_the_test():
+def take_the_test(told):
+    told.take()
     level = by_name(window, "Уровень: средний", "radio button")
     press(level, "«средний»")
     if wait_for("Таблица оценок: средний уровень", showing) is None:
         fail("the level table «средний» is not shown after choosing it")
+    before = "Таблица оценок: средний уровень"
+    check_told("«средний»", told.take(), "Таблица оценок: простой уровень", before)
     start = by_name(window, "начать", "push button")
     grab_focus(start)
     if wait_for_focus(window, "начать") is None:
@@ -226,6 +271,8 @@ def take_the_test():
         elif number > 0:
             press_focused(step)
         check_focused(step, name, description, role, checked, picture)
+        check_told(step, told.take(), before, picture)
+        before = picture
 
 
 app = None
@@ -270,7 +317,9 @@ def main():
                   "оценка три балла». Правильные ответы и оценка: от 0 до 7 — оценка 2; от 8 "
                   "до 10 — оценка 3.", RADIO, False, "Титульный рисунок")
 
-    # Choose a level through its action; the level table picture is then described.
+    # Choose a level through its action; the level table picture is then described, and
+    # covers the title picture.
+    told = ShowingEvents()
     press(level, "«простой»")
     table = wait_for("Таблица оценок: простой уровень", showing)
     if table is None:
@@ -280,8 +329,9 @@ def main():
         fail("the table's description lacks its rows")
     if showing_pictures(window) != ["Таблица оценок: простой уровень"]:
         fail(f"the title picture still shows under the table: {showing_pictures(window)}")
+    check_told("«простой»", told.take(), "Титульный рисунок", "Таблица оценок: простой уровень")
 
-    take_the_test()
+    take_the_test(told)
     print("PASS")
 
 
