@@ -132,8 +132,12 @@ def wait_for(name, ready, timeout=5.0, root=None):
 
 def wait_for_focus(root, name, timeout=5.0):
     """The focused object once it is the one of this name, or None."""
-    return wait_until(lambda: (lambda n: n if n is not None and n.name == name else None)(
-        focused(root)), timeout)
+
+    def probe():
+        node = focused(root)
+        return node if node is not None and node.name == name else None
+
+    return wait_until(probe, timeout)
 
 
 # A whole run of level «средний», a table of steps. Each step does one thing (presses
