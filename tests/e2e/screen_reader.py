@@ -298,14 +298,9 @@ def main():
     print(f"picture: {picture.name!r}: {picture.description!r}")
     if "СВЕТОВЫЕ ЯВЛЕНИЯ" not in picture.description:
         fail("the title picture's description does not give its title")
-    if showing_pictures(window) != ["Титульный рисунок"]:
-        fail(f"at the start the pictures showing are {showing_pictures(window)}")
+    check_focused("the start", "Ok", "", BUTTON, False, "Титульный рисунок")
 
-    ok = by_name(window, "Ok", "push button")
-    if ok is None:
-        fail("no 'Ok' button")
-    if not has_state(ok, pyatspi.STATE_FOCUSED):
-        fail("the focus does not start on 'Ok'")
+    ok = focused(window)
     press(ok, "'Ok'")
     level = wait_for("Уровень: простой", lambda n: n.getState().contains(pyatspi.STATE_ENABLED))
     if level is None:
