@@ -10,7 +10,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QtTest/qtestaccessible.h>
 #include <QtTest>
+
+#include <memory>
 
 using namespace lp;
 using lp::test::FormDriver;
@@ -26,6 +29,40 @@ QAccessible::Role accessibleRole(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w)->role();
 }
 
+// The window active, so that keys reach it as a pupil's keyboard does.
+bool activate(FormDriver& d) {
+    QApplication::setActiveWindow(&d.form);
+    return QTest::qWaitForWindowActive(&d.form);
+}
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+// What a screen reader hears of the object the focus is on: its name and description.
+struct Heard {
+    QString name, description;
+};
+
+Heard heardAtFocus() {
+    QWidget* w = QApplication::focusWidget();
+    if (w == nullptr)
+        return {QStringLiteral("<no focus>"), {}};
+    return {accessibleText(w, QAccessible::Name), accessibleText(w, QAccessible::Description)};
+}
+
+// The pictures a screen reader is told are showing: visible and on screen.
+QList<int> showingPictures(FormDriver& d) {
+    QList<int> showing;
+    for (int n = 1; n <= 39; ++n) {
+        const QAccessible::State s =
+            QAccessible::queryAccessibleInterface(d.widget(Kind::Image, n))->state();
+        if (!s.invisible && !s.offscreen)
+            showing << n;
+    }
+    return showing;
+}
+
 } // namespace
 
 class AccessTest : public QObject {
@@ -38,11 +75,8 @@ private slots:
     // focused button, the arrow keys move within a group of option buttons, Tab goes on.
     void keyboardOnlyRun() {
         FormDriver d;
-        QApplication::setActiveWindow(&d.form);
-        QVERIFY(QTest::qWaitForWindowActive(&d.form));
-        QWindow* window = d.form.windowHandle();
-        const auto key = [&](Qt::Key k) { QTest::keyClick(window, k); };
-        const auto focused = [] { return QApplication::focusWidget(); };
+        QVERIFY(activate(d));
+        const auto key = [&](Qt::Key k) { QTest::keyClick(d.form.windowHandle(), k); };
 
         QCOMPARE(focused(), d.widget(Kind::Command, 3));
         key(Qt::Key_Space); // "Ok"
@@ -195,6 +229,165 @@ private slots:
         // Hidden controls are not shown to the screen reader.
         QVERIFY(
             QAccessible::queryAccessibleInterface(d.widget(Kind::Command, 2))->state().invisible);
+    }
+
+    // A whole run of level «средний» by keyboard, as a blind pupil takes it: after each
+    // press, what the screen reader hears where the focus lands says what the seeing
+    // pupil sees then (the previous question's mark, the new question, its picture; the
+    // end of the run; the grade), and only the picture seen is showing.
+    void eachStepHeardWhereTheFocusLands() {
+        FormDriver d;
+        QVERIFY(activate(d));
+        const auto key = [&](Qt::Key k) { QTest::keyClick(d.form.windowHandle(), k); };
+
+        // Presses the focused button with Space; what is heard where the focus lands.
+        const auto pressHeard = [&] {
+            key(Qt::Key_Space);
+            return heardAtFocus();
+        };
+        // A failed check inside the lambda ends the lambda only; CHECK ends the test.
+        const auto checkStep = [&](const Heard& heard, const char* name, const char* description,
+                                   int seen, const char* step) {
+            QVERIFY2(heard.name == QString::fromUtf8(name),
+                     qPrintable(QStringLiteral("%1: heard %2").arg(step, heard.name)));
+            QVERIFY2(*description == '\0'
+                         ? heard.description.isEmpty()
+                         : heard.description.startsWith(QString::fromUtf8(description)),
+                     qPrintable(QStringLiteral("%1: heard %2").arg(step, heard.description)));
+            QVERIFY2(showingPictures(d) == QList<int>{seen},
+                     qPrintable(QStringLiteral("%1: the pictures showing are not only Image%2")
+                                    .arg(step)
+                                    .arg(seen)));
+        };
+#define CHECK(...)                                                                                 \
+    do {                                                                                           \
+        checkStep(__VA_ARGS__);                                                                    \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+        CHECK(pressHeard(), "Уровень: простой", "Таблица оценок простого уровня.", 1, "Ok");
+        QCOMPARE(d.seenPicture(), 1); // no level chosen yet: the title picture
+        key(Qt::Key_Space);           // «простой», then the arrow on to «средний»
+        key(Qt::Key_Right);
+        CHECK(heardAtFocus(), "Уровень: средний",
+              "Таблица оценок среднего уровня. Заголовок: «средний уровень, максимальная оценка "
+              "четыре балла». Правильные ответы и оценка: от 0 до 4 — оценка 2; от 5 до 7 — "
+              "оценка 3; от 8 до 10 — оценка 4.",
+              3, "level");
+        while (focused() != d.widget(Kind::Command, 2))
+            key(Qt::Key_Tab);
+        CHECK(pressHeard(), "Ответ A: 8,3 мин",
+              "Вопрос 1: Сколько времени свет идет от Солнца до Земли? Рисунок: Звёздное небо. "
+              "От Солнца к Земле идёт жёлтая стрелка с надписью «150 000 000 км».",
+              15, "«начать»");
+
+        // The answer chosen for each question (the key, or another letter for the two
+        // wrong ones) and what is heard after «ввод».
+        struct Step {
+            char answer;
+            const char* name;
+            const char* description;
+            int seen;
+        };
+        const Step steps[] = {
+            {'A', "Ответ A: расплавленных металлов",
+             "Вопрос 1: верно. Вопрос 2: Солнце - это раскаленный шар, состоящий из… Рисунок: "
+             "Звёздное небо, вверху справа большое сияющее Солнце",
+             16},
+            {'B', "Ответ B: луч",
+             "Вопрос 2: неверно. Вопрос 3: Линия, вдоль которой распространяется свет, "
+             "называется… Рисунок: Смеющаяся девочка с косичками",
+             17},
+            {'B', "Ответ B: 20 градусов",
+             "Вопрос 3: верно. Вопрос 4: Каков угол отражения, если Солнце находится на высоте "
+             "20 градусов? Рисунок: Горизонтальная линия — земля",
+             18},
+            {'D', "Ответ D: не хватает данных для ответа",
+             "Вопрос 4: верно. Вопрос 5: Предмет переставили в два раза дальше от зеркала. "
+             "Рисунок: Мужчина несёт холодильник",
+             19},
+            {'A', "Ответ A: 300000 км/с",
+             "Вопрос 5: верно. Вопрос 6: Определите скорость света в жидкости. Рисунок: Две "
+             "среды: сверху «воздух», снизу жидкость с подписью «n=2».",
+             20},
+            {'B', "Ответ B: 1",
+             "Вопрос 6: верно. Вопрос 7: В каком направлении пойдет луч света после "
+             "преломления? Рисунок: Сверху «воздух», снизу «стекло»",
+             21},
+            {'A', "Ответ A: у красных лучей больше яркость",
+             "Вопрос 7: неверно. Вопрос 8: Аварийные сигналы красного цвета. Почему? Рисунок: "
+             "Большой красный вопросительный знак",
+             22},
+            {'C', "Ответ C: 5 дптр",
+             "Вопрос 8: верно. Вопрос 9: Определите оптическую силу линзы. Рисунок: "
+             "Собирающая линза",
+             23},
+            {'A', "Ответ A: на сетчатке глаза",
+             "Вопрос 9: верно. Вопрос 10: У близоруких людей изображение в глазах получается… "
+             "Рисунок: Три рисунка глаза",
+             24},
+            {'B', "оценка",
+             "Вопрос 10: верно. Тест окончен. Рисунок: Надпись «Результат обработан» и ниже "
+             "«нажмите \"ОЦЕНКА\"»",
+             39},
+        };
+        int question = 0;
+        for (const Step& step : steps) {
+            ++question;
+            // Choose the letter: Space on A if nothing is chosen, then the arrows to it.
+            const int target = FormDriver::answerOption(step.answer);
+            if (!d.value(4) && !d.value(5) && !d.value(6) && !d.value(7))
+                key(Qt::Key_Space);
+            while (focused() != d.widget(Kind::Option, target))
+                key(focused()->objectName().mid(6).toInt() < target ? Qt::Key_Down : Qt::Key_Up);
+            while (focused() != d.widget(Kind::Command, 2))
+                key(Qt::Key_Tab);
+            CHECK(pressHeard(), step.name, step.description, step.seen,
+                  qPrintable(QStringLiteral("«ввод» on question %1").arg(question)));
+        }
+        // Eight right: grade 4, heard before the button's own name.
+        const Heard grade = pressHeard();
+        CHECK(grade, "Ваша оценка — 4. Ok", "", 37, "«оценка»");
+        QCOMPARE(d.seenPicture(), 37);
+        // "Ok" opens the next run (the level chosen before still chosen) and has its own
+        // name again.
+        CHECK(pressHeard(), "Уровень: средний", "Таблица оценок среднего уровня.", 1, "Ok again");
+        QCOMPARE(accessibleText(d.widget(Kind::Command, 3), QAccessible::Name),
+                 QStringLiteral("Ok"));
+#undef CHECK
+    }
+
+    // Only the picture the pupil sees is showing to a screen reader, whatever the
+    // pictures visible beneath it: the title under a level table, earlier questions'
+    // pictures under the current one, grade 2 of the levels not played under the grade
+    // earned.
+    void onlyTheSeenPictureShows() {
+        FormDriver d;
+        const auto showing = [&] { return showingPictures(d); };
+        QCOMPARE(showing(), QList<int>{1});
+        d.ok();
+        d.level(1);
+        QCOMPARE(showing(), QList<int>{2});
+        d.level(2);
+        QCOMPARE(showing(), QList<int>{3});
+        d.press();
+        d.press();
+        d.press();
+        QCOMPARE(d.visiblePictures(), (QList<int>{1, 3, 15, 16, 17}));
+        QCOMPARE(showing(), QList<int>{17});
+        QCOMPARE(accessibleText(d.widget(Kind::Image, 17), QAccessible::Name),
+                 QStringLiteral("Рисунок к вопросу 3"));
+        for (int k = 0; k < 8; ++k)
+            d.press();
+        QCOMPARE(showing(), QList<int>{39});
+        d.grade();
+        QCOMPARE(d.visiblePictures(), (QList<int>{1, 35}));
+        QCOMPARE(showing(), QList<int>{35});
+        d.playLevel(3, 9);
+        d.grade();
+        QCOMPARE(d.visiblePictures(), (QList<int>{1, 35, 38}));
+        QCOMPARE(showing(), QList<int>{38});
     }
 
     // Every picture has a name and a description, and each description carries the

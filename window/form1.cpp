@@ -120,8 +120,12 @@ void Form1::createControls(PictureSource& pictures) {
             setColour(*button, QPalette::Button, row.back);
             if (row.kind == Kind::Option) {
                 setColour(*button, QPalette::ButtonText, row.fore);
-                if (row.container == 1)
+                // A level button also reads out its level's table of grades.
+                if (row.container == 1) {
                     button->setAccessibleName(screen_reader::levelButtonName(caption));
+                    button->setAccessibleDescription(toQString(
+                        PictureSet::description(numbering::levelTablePicture(row.number))));
+                }
             }
             w = button;
             break;
@@ -214,6 +218,7 @@ void Form1::bindEvents() {
         connect(surface_.button(kind, number), &QAbstractButton::clicked, this,
                 [this, kind, number, handler] {
                     (quiz_.*handler)();
+                    surface_.describeStep(quiz_.finished());
                     settleFocus(kind, number);
                 });
     };

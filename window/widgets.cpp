@@ -56,11 +56,26 @@ private:
     GraphicalButton* button() const { return static_cast<GraphicalButton*>(widget()); }
 };
 
+// A picture to a screen reader: a graphic, off screen while a picture above covers it,
+// so that only the picture the pupil sees is offered as showing.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PictureBox* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (static_cast<PictureBox*>(widget())->isCovered())
+            s.offscreen = true;
+        return s;
+    }
+};
+
 } // namespace
 
 QAccessibleInterface* accessibleControl(QObject* object) {
     if (auto* picture = dynamic_cast<PictureBox*>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
+        return new PictureAccessible(picture);
     if (auto* button = dynamic_cast<GraphicalButton*>(object);
         button != nullptr && button->isCheckable())
         return new OptionAccessible(button);
@@ -118,6 +133,18 @@ const QImage& PictureBox::image() {
         source_ = nullptr;
     }
     return image_;
+}
+
+bool PictureBox::isCovered() const {
+    // A parent's children run in stacking order, bottom first.
+    const QObjectList& siblings = parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<PictureBox*>(this)) + 1; i < siblings.size();
+         ++i) {
+        const auto* above = dynamic_cast<const PictureBox*>(siblings[i]);
+        if (above != nullptr && !above->isHidden() && above->geometry().contains(geometry()))
+            return true;
+    }
+    return false;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -25,7 +25,8 @@ protected:
 
 // The accessible interface of a control of this file where the toolkit's own does not
 // fit: an option button is a radio button whose action selects it as a click does (so
-// the level buttons' handlers run), a picture is a graphic. nullptr for other objects.
+// the level buttons' handlers run), a picture is a graphic that shows only while no
+// picture above it covers it. nullptr for other objects.
 QAccessibleInterface* accessibleControl(QObject* object);
 
 // A frame: a group box with a coloured caption at its top left.
@@ -48,6 +49,10 @@ public:
     PictureBox(QWidget* parent, PictureSource& source, int number);
 
     const QImage& image();
+
+    // Whether a visible picture stacked above this one covers its whole rectangle, so
+    // that the pupil cannot see this one even while it is visible.
+    bool isCovered() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,10 +4,14 @@
 #include "screen_reader.h"
 #include "text.h"
 
+#include "widgets.h"
+
 #include "base/numbering.h"
+#include "pictures/picture_set.h"
 #include "quiz/run_variables.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 
 namespace lp {
@@ -37,8 +41,57 @@ QWidget& WindowSurface::existing(Kind kind, int number) const {
     return *w;
 }
 
+namespace {
+
+// Tells a screen reader that a picture now shows or no longer does.
+void announceShowing(QWidget* picture, bool showing) {
+    QAccessibleEvent event(picture, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Sets a widget's accessible name or description only when it changes, so that a screen
+// reader hears of real changes only.
+void setName(QWidget* w, const QString& name) {
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+void setDescription(QWidget* w, const QString& description) {
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
+}
+
+} // namespace
+
 void WindowSurface::setVisible(Kind kind, int number, bool visible) {
-    existing(kind, number).setVisible(visible);
+    if (kind == Kind::Image)
+        setPictureVisible(number, visible);
+    else
+        existing(kind, number).setVisible(visible);
+}
+
+// The toolkit tells a screen reader of the picture shown or hidden; which picture the
+// pupil sees can change beside it (a picture shown covers the one seen before, a picture
+// hidden uncovers the one below), and a picture shown beneath the one seen stays unseen.
+void WindowSurface::setPictureVisible(int number, bool visible) {
+    QWidget& picture = existing(Kind::Image, number);
+    const int seenBefore = seenPicture();
+    picture.setVisible(visible);
+    const int seenAfter = seenPicture();
+    if (seenBefore != seenAfter && seenBefore != 0 && seenBefore != number)
+        announceShowing(widget(Kind::Image, seenBefore), false);
+    if (seenBefore != seenAfter && seenAfter != 0 && seenAfter != number)
+        announceShowing(widget(Kind::Image, seenAfter), true);
+    if (visible && seenAfter != number)
+        announceShowing(&picture, false);
+}
+
+int WindowSurface::seenPicture() const {
+    for (int n = numbering::kPictures; n >= 1; --n) {
+        const auto* picture = static_cast<const PictureBox*>(widget(Kind::Image, n));
+        if (picture != nullptr && !picture->isHidden() && !picture->isCovered())
+            return n;
+    }
+    return 0;
 }
 
 void WindowSurface::setEnabled(Kind kind, int number, bool enabled) {
@@ -81,6 +134,38 @@ void WindowSurface::nameAnswerButton(int answerLabel) {
 void WindowSurface::nameNumberLabel(int numberLabel, Mark mark) {
     label(numberLabel)
         ->setAccessibleName(screen_reader::numberLabelName(label(numberLabel)->text(), mark));
+}
+
+void WindowSurface::describeStep(bool runOver) {
+    using namespace numbering;
+    // The question shown is the last one whose number shows; the press that showed it
+    // judged the one before, and the press that ended the run judged it.
+    int shown = 0;
+    for (int n = kQuestionsPerLevel; n >= 1 && shown == 0; --n)
+        if (!label(numberLabel(n))->isHidden())
+            shown = n;
+    const int judged = runOver ? shown : shown - 1;
+    const QString judgedName =
+        judged >= 1 ? label(numberLabel(judged))->accessibleName() : QString();
+    const int seen = seenPicture();
+    const QString picture =
+        seen != 0 ? widget(Kind::Image, seen)->accessibleDescription() : QString();
+
+    const QString question =
+        !runOver && shown >= 1
+            ? screen_reader::questionStep(judgedName, label(numberLabel(shown))->text(),
+                                          label(kQuestionLabel)->text(), picture)
+            : QString();
+    for (int answer = 0; answer < 4; ++answer)
+        setDescription(widget(Kind::Option, answerOption(answer)), question);
+    setDescription(widget(Kind::Command, 1),
+                   runOver ? screen_reader::runOverStep(judgedName, picture) : QString());
+
+    QAbstractButton* ok = button(Kind::Command, 3);
+    const bool grade = seen != 0 && PictureSet::info(seen).role == PictureRole::Grade;
+    setName(ok, grade ? screen_reader::buttonAfterGrade(widget(Kind::Image, seen)->accessibleName(),
+                                                        ok->text())
+                      : QString());
 }
 
 } // namespace lp

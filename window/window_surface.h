@@ -12,7 +12,8 @@ namespace lp {
 
 // The window as the quiz handlers see it: it holds the window's controls by kind and
 // number, carries out the handlers' changes on them, and keeps what a screen reader
-// says of the answer buttons and number labels in step with what they show. An
+// says in step with what the pupil sees: the answer buttons and number labels, the
+// picture seen (and no picture it covers), and each step of a run. An
 // impossible call (a control the window lacks, a property a control does not have)
 // stops the program with a run-time error.
 class WindowSurface : public ControlSurface {
@@ -38,9 +39,19 @@ public:
     void nameAnswerButton(int answerLabel);
     void nameNumberLabel(int numberLabel, Mark mark);
 
+    // After each click: gives the buttons the focus moves to what the pupil now sees.
+    // While a question is shown the answer buttons describe it (with the previous
+    // question's mark and the picture); once the run is over «оценка» says so (with
+    // the last mark); while a grade is shown "Ok" is named after it, the grade first.
+    void describeStep(bool runOver);
+
+    // The picture the pupil sees: the visible one no other covers (0 if none).
+    int seenPicture() const;
+
 private:
     static constexpr int kMostOfAKind = 39; // Image1 to Image39
     QWidget& existing(Kind kind, int number) const;
+    void setPictureVisible(int number, bool visible);
 
     std::array<std::array<QWidget*, kMostOfAKind + 1>, 5> widgets_{};
 };

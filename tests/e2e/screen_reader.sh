@@ -17,4 +17,6 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1 || true
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$program"
+# The keyboard focus in the window, as a desktop's window manager gives a new window.
+xdotool windowfocus --sync "$WID"
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py"
