@@ -4,6 +4,7 @@
 
 #include "base/fatal.h"
 #include "pictures/picture_decoder.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -13,8 +14,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-
-#include <fontconfig/fontconfig.h>
 
 #include <thread>
 #include <tuple>
@@ -59,11 +58,10 @@ int runProgram(int argc, char* argv[], void (*shown)(Form1&, PictureDecoder&)) {
     // The toolkit reaches screen readers through the desktop's session message bus. A
     // desktop without one gets none: the bus library would otherwise start a bus of its
     // own (and leave it running), and the program starts nothing outside its window.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    platform::keepToDesktopBus();
     // Reading the font configuration is the largest part of the window's first use of a
     // font; it needs nothing of the toolkit, so it runs while the toolkit connects.
-    std::thread fonts([] { FcInit(); });
+    std::thread fonts([] { platform::readFontConfiguration(); });
 
     QList<std::tuple<QtMsgType, QString, QString>> held;
     heldMessages = &held;
