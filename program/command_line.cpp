@@ -37,6 +37,8 @@ void addToolkitOption(QCommandLineParser& parser, const char* name, bool takesVa
 } // namespace
 
 int readCommandLine(int argc, char* argv[]) {
+    if (argc <= 1) // started from the menu: nothing to read, and nothing to spend on it
+        return -1;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
