@@ -18,7 +18,16 @@ foreach(file ${LP_APP_ID}.desktop ${LP_APP_ID}.metainfo.xml)
     endif()
 endforeach()
 
-install(TARGETS light-phenomena RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# (BUNDLE: on macOS the program is an application bundle, put at the prefix's top.)
+install(TARGETS light-phenomena RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} BUNDLE DESTINATION .)
+
+# The rest is for the desktops that read desktop entries, AppStream metadata, icon
+# themes and manual pages, and the Debian package: elsewhere the program alone is
+# installed.
+if(NOT UNIX OR APPLE)
+    return()
+endif()
+
 install(FILES ${lp_packaging}/${LP_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${lp_packaging}/${LP_APP_ID}.metainfo.xml
@@ -80,6 +89,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # for the window's "MS Sans Serif" is loaded at run time, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# On a Wayland desktop the toolkit's Wayland platform lets the window run natively; without
+# it the program still runs through the desktop's X11 compatibility layer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR "")

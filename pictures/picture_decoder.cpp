@@ -3,6 +3,7 @@
 #include "picture_set.h"
 
 #include "base/fatal.h"
+#include "platform/platform.h"
 
 #include <QResource>
 #include <QThread>
@@ -16,8 +17,6 @@
 #include <optional>
 #include <vector>
 
-#include <sys/mman.h>
-#include <unistd.h>
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
@@ -139,18 +138,6 @@ private:
     std::vector<uchar> row_;                   // a finished row, before it is shrunk across
 };
 
-// The pages of embedded data a picture was decoded from are not needed again: hand them
-// back, so that the compressed pictures do not stay in memory beside the decoded ones.
-// Only whole pages inside the picture's data are released; they are read-only pages of
-// the program file, which the system would read again if they were ever touched.
-void releasePages(const void* data, qsizetype size) {
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto begin = (std::uintptr_t(data) + page - 1) & ~(page - 1);
-    const auto end = (std::uintptr_t(data) + std::uintptr_t(size)) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
-}
-
 } // namespace
 
 QImage PictureDecoder::decode(const uchar* data, qsizetype size, int side) {
@@ -241,7 +228,9 @@ void PictureDecoder::decodeSlot(std::size_t index, std::unique_lock<std::mutex>&
     lock.unlock();
     const QByteArray bytes = QResource(PictureSet::resourcePath(int(index) + 1)).uncompressedData();
     QImage image = decode(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), side);
-    releasePages(bytes.constData(), bytes.size());
+    // The pages of embedded data the picture was decoded from are not needed again: the
+    // compressed pictures need not stay in memory beside the decoded ones.
+    platform::releasePages(bytes.constData(), std::size_t(bytes.size()));
     image.setDevicePixelRatio(ratio);
     lock.lock();
     ++decodes_;

@@ -194,15 +194,15 @@ void Quiz::ShowGrade() {
         Image(36).Visible(true);
     if (s2 <= 4)
         Image(35).Visible(true);
-    if ((s2 > 4) & (s2 <= 7))
+    if (s2 > 4 && s2 <= 7)
         Image(36).Visible(true);
     if (s2 > 7)
         Image(37).Visible(true);
     if (s3 <= 3)
         Image(35).Visible(true);
-    if ((s3 > 3) & (s3 <= 6))
+    if (s3 > 3 && s3 <= 6)
         Image(36).Visible(true);
-    if ((s3 > 6) & (s3 <= 8))
+    if (s3 > 6 && s3 <= 8)
         Image(37).Visible(true);
     if (s3 > 8)
         Image(38).Visible(true);

@@ -20,6 +20,8 @@ packages=(
     cmake ninja-build g++ qt6-base-dev libgl-dev libjpeg-dev libfontconfig-dev
     # the format check of the C++ sources
     clang-format
+    # the second compiler the project builds with (its own fast suite checks it)
+    clang
     # the program: Qt's widgets and platform plugins, and the face that stands in for
     # the window's "MS Sans Serif"
     libqt6widgets6 libqt6gui6 fonts-liberation2
@@ -27,6 +29,9 @@ packages=(
     python3 python3-xlib xvfb xauth xdotool x11-utils imagemagick
     # tests through the accessibility bus, as a screen reader reads the window
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
+    # the program natively on Wayland: the toolkit's Wayland platform, and a private
+    # headless compositor with its screenshot tool for the tests
+    qt6-wayland weston
     # tests: tracing what the program touches outside its window, beside a private
     # session message bus such as a pupil's desktop runs
     strace dbus-daemon

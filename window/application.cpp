@@ -4,6 +4,7 @@
 
 #include "base/fatal.h"
 #include "pictures/picture_decoder.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -13,8 +14,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-
-#include <fontconfig/fontconfig.h>
 
 #include <thread>
 #include <tuple>
@@ -28,11 +27,21 @@ namespace {
 // and a core dump; if it starts, the held messages are passed on as they came.
 QtMessageHandler toolkitHandler = nullptr;
 QList<std::tuple<QtMsgType, QString, QString>>* heldMessages = nullptr;
+// The window system asked for on the command line (-platform NAME), if any.
+QByteArray platformArgument;
 
 void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
         heldMessages->append({type, QString::fromUtf8(context.category), message});
         return;
+    }
+    // Wayland when the command line or the environment asks for it; X11 otherwise.
+    const QByteArray platform =
+        platformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformArgument;
+    if (platform.startsWith("wayland")) {
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        fatal("cannot open the window: Wayland display %s does not answer",
+              wayland.isEmpty() ? "wayland-0" : wayland.constData());
     }
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
@@ -59,14 +68,16 @@ int runProgram(int argc, char* argv[], void (*shown)(Form1&, PictureDecoder&)) {
     // The toolkit reaches screen readers through the desktop's session message bus. A
     // desktop without one gets none: the bus library would otherwise start a bus of its
     // own (and leave it running), and the program starts nothing outside its window.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    platform::keepToDesktopBus();
     // Reading the font configuration is the largest part of the window's first use of a
     // font; it needs nothing of the toolkit, so it runs while the toolkit connects.
-    std::thread fonts([] { FcInit(); });
+    std::thread fonts([] { platform::readFontConfiguration(); });
 
     QList<std::tuple<QtMsgType, QString, QString>> held;
     heldMessages = &held;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            platformArgument = argv[i + 1];
     toolkitHandler = qInstallMessageHandler(startUpMessages);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitHandler);

@@ -112,3 +112,38 @@ wait_for_picture() { # shots_dir pictures_dir n [command...]
     done
     fail "the picture area does not show Image$n (mean error $error)"
 }
+
+# Inside a private D-Bus session (re-run the script under dbus-run-session first): the
+# accessibility bus started and turned on, as a screen reader turns it on, and the
+# toolkit told to use it.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 0.5
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' \
+        >/dev/null 2>&1 || true
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# A finished run's marks in a screenshot: questions 1 to RIGHT green, the rest red.
+expect_marks() { # file right
+    local n colour
+    for n in $(seq 1 10); do
+        if [ "$n" -le "$2" ]; then colour="0,128,0"; else colour="192,0,0"; fi
+        expect_pixel "$1" "$(mark_x "$n")" "$mark_y" "$colour" "mark of question $n"
+    done
+}
+
+# The picture area of a screenshot shows grade G's picture: of the four grade
+# pictures (Image35 to Image38), that one is nearest.
+expect_grade_picture() { # shots_dir pictures_dir file grade
+    local n error best="" best_error=999999
+    for n in 35 36 37 38; do
+        error=$(area_error "$1" "$2" "$n" "$3")
+        echo "Image$n: mean error $error"
+        if [ "$error" -lt "$best_error" ]; then best_error=$error; best=$n; fi
+    done
+    [ "$best" = $((33 + $4)) ] ||
+        fail "the picture area shows Image$best, not the grade $4 picture Image$((33 + $4))"
+}

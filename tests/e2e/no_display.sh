@@ -14,7 +14,8 @@ check() { # what, then the environment to run under
     shift
     status=0
     (cd "$scratch" && ulimit -c unlimited &&
-        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program") 2>"$err" >/dev/null || status=$?
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" "${arguments[@]}") 2>"$err" \
+        >/dev/null || status=$?
     cores=$(find "$scratch" -mindepth 1)
     [ -z "$cores" ] || fail "$what: left behind: $cores (exit status $status)"
     [ "$status" = 1 ] || fail "$what: exit status $status (expected 1)"
@@ -23,6 +24,14 @@ check() { # what, then the environment to run under
     grep -q '^light-phenomena: cannot open the window' "$err" || fail "$what: $(cat "$err")"
     echo "$what: $(cat "$err")"
 }
+arguments=() # the program's, for the next check
 check "no DISPLAY" -u DISPLAY
 check "DISPLAY with no server" DISPLAY=:3999
+# Wayland asked for, with no compositor there: the line names the Wayland display.
+check "Wayland with no compositor" XDG_RUNTIME_DIR="$scratch" WAYLAND_DISPLAY=none \
+    QT_QPA_PLATFORM=wayland DISPLAY=:3999
+grep -q 'Wayland display none does not answer' "$err" || fail "Wayland: $(cat "$err")"
+arguments=(-platform wayland)
+check "-platform wayland with no compositor" XDG_RUNTIME_DIR="$scratch" DISPLAY=:3999
+grep -q 'Wayland display wayland-0 does not answer' "$err" || fail "-platform wayland: $(cat "$err")"
 echo "PASS (core files would go to '$(cat /proc/sys/kernel/core_pattern)', relative to the directory started in)"

@@ -9,13 +9,7 @@ source "$(dirname "$0")/lib.sh"
 program=$1
 
 start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-sleep 0.5
-# Accessibility on for this session, as a screen reader turns it on.
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null 2>&1 || true
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_program "$program"
 # The keyboard focus in the window, as a desktop's window manager gives a new window.
 xdotool windowfocus --sync "$WID"

@@ -23,24 +23,13 @@ for n in $(seq 0 9); do
 done
 shoot "$shots/finished.png"
 
-for n in $(seq 1 10); do
-    if [ "$n" -le 6 ]; then colour="0,128,0"; else colour="192,0,0"; fi
-    expect_pixel "$shots/finished.png" "$(mark_x "$n")" "$mark_y" "$colour" "mark of question $n"
-done
+expect_marks "$shots/finished.png" 6
 expect_pixel "$shots/finished.png" "${point_grade_face[@]}" "192,0,0" "«оценка» enabled"
 
 click grade
 shoot "$shots/graded.png"
 
-# The picture area must show grade 3: of the four grade pictures, Image36 is nearest.
-best=""
-best_error=999999
-for n in 35 36 37 38; do
-    error=$(area_error "$shots" "$pictures" "$n" "$shots/graded.png")
-    echo "Image$n: mean error $error"
-    if [ "$error" -lt "$best_error" ]; then best_error=$error; best=$n; fi
-done
-[ "$best" = 36 ] || fail "the picture area shows Image$best, not the grade 3 picture Image36"
+expect_grade_picture "$shots" "$pictures" "$shots/graded.png" 3
 for n in $(seq 1 10); do
     expect_pixel "$shots/graded.png" "$(mark_x "$n")" "$mark_y" "0,0,64" "number $n hidden"
 done

@@ -32,6 +32,8 @@ names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for p in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 libstdc++6; do
     grep -qxF -- "$p" <<<"$names" || fail "Depends lacks $p"
 done
+# The toolkit's Wayland platform, for a Wayland desktop, is recommended.
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 # (Each output is read whole before it is searched: with pipefail, `grep -q` closing a
 # pipe early would fail the writer.)
 description=$(field Description)
