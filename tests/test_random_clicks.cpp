@@ -9,7 +9,8 @@
 // the shortest it can find that still shows one and prints it, one click a line, with
 // the RC_PARAMS that replays it alone. LP_RANDOM_CLICKS sets how many clicks a run of
 // the test checks; RC_PARAMS's seed repeats a session, its max_size sets the longest
-// sequence on one window.
+// sequence on one window, its reproduce replays a shrunk sequence alone;
+// LP_RANDOM_WORKERS sets how many sessions run side by side (one per processor).
 
 #include "bank/question_bank.h"
 #include "pictures/picture_decoder.h"
