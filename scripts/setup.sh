@@ -38,6 +38,8 @@ packages=(
     # tests: memory checking, with valgrind and with a second build under the address,
     # leak and undefined-behaviour sanitizers (their runtimes for g++)
     valgrind libasan8 libubsan1
+    # tests: property-based random clicks against a model, shrunk on a failure
+    librapidcheck-dev
     # picture tools: rendering the SVG sources and the faces they are set in
     librsvg2-bin fontconfig fonts-paratype fonts-noto-core fonts-urw-base35
     # shipping: the Debian package's library dependencies (dpkg-shlibdeps), and the

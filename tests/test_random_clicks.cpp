@@ -4,11 +4,17 @@
 // place, so a hidden control's place hands the click to whatever the window shows
 // there, and a disabled control swallows it.
 //
-// The seed and the number of clicks may be set with LP_RANDOM_SEED and
-// LP_RANDOM_CLICKS. On a mismatch the test prints the seed, the click number and the
-// shortest click sequence it could find that still shows the mismatch.
+// RapidCheck's stateful testing drives it: it generates sequences of clicks from the
+// model's state, runs each on a fresh window, and on a mismatch shrinks the sequence to
+// the shortest it can find that still shows one and prints it, one click a line, with
+// the RC_PARAMS that replays it alone. LP_RANDOM_CLICKS sets how many clicks a run of
+// the test checks; RC_PARAMS's seed repeats a session, its max_size sets the longest
+// sequence on one window, its reproduce replays a shrunk sequence alone;
+// LP_RANDOM_WORKERS sets how many sessions run side by side (one per processor).
 
 #include "bank/question_bank.h"
+#include "pictures/picture_decoder.h"
+#include "pictures/picture_set.h"
 #include "support/form_driver.h"
 #include "support/observed_state.h"
 #include "window/application.h"
@@ -16,9 +22,12 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
+
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
 
 #include <algorithm>
 #include <array>
@@ -26,6 +35,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <sstream>
 #include <vector>
 
 using namespace lp;
@@ -325,269 +336,298 @@ std::optional<std::pair<Kind, int>> reached(const Layout& layout, const Observed
 }
 
 // ---------------------------------------------------------------------------------
-// Clicks.
+// Clicks, as RapidCheck's commands: each is generated from the model's state, moves
+// the model along, and is run on the real window, which is then compared with the
+// model.
 
-// One click: the control whose place was aimed at, and the window point clicked.
-struct Click {
-    Kind kind;
-    int n;
-    QPoint at;
-};
-
-QString describe(const Click& c) {
-    const QString aim = c.n == 0 ? QStringLiteral("the window") : nameOf(c.kind, c.n);
-    return QStringLiteral("%1 at (%2,%3)").arg(aim).arg(c.at.x()).arg(c.at.y());
+const Layout& layout() {
+    static const Layout l;
+    return l;
 }
 
-// A window with its model, clicked in step.
-class Session {
-public:
-    Session(const Layout& layout, const Bank& bank) : layout_(layout), bank_(bank) {
-        form_ = std::make_unique<Form1>();
-        form_->show();
-        exposed_ = QTest::qWaitForWindowExposed(form_.get());
-    }
+const std::vector<Layout::Entry>& everyControl() {
+    static const std::vector<Layout::Entry> all = layout().all();
+    return all;
+}
 
-    bool exposed() const { return exposed_; }
-    const Model& model() const { return model_; }
-    const Observed& expected() const { return expected_; }
+const Bank& bank() {
+    static const Bank b;
+    return b;
+}
 
-    // Clicks, moves the model along, and returns what differs afterwards.
-    QStringList click(const Click& c, std::optional<std::pair<Kind, int>>* acted = nullptr) {
-        const auto target = reached(layout_, expected_, c.at);
-        if (acted != nullptr)
-            *acted = target;
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, c.at);
-        if (target)
-            model_.apply(target->first, target->second, bank_);
-        expected_ = model_.view(bank_);
-        return differences(expected_, observe(*form_));
-    }
-
-    QStringList check() const { return differences(expected_, observe(*form_)); }
-
-private:
-    const Layout& layout_;
-    const Bank& bank_;
-    std::unique_ptr<Form1> form_;
-    bool exposed_ = false;
-    Model model_;
-    Observed expected_ = model_.view(bank_);
+// What a sequence of clicks has led to: the window as the model sees it, and the pupil
+// the clicks imagine (only the choice of the next click looks at the pupil).
+struct Clicked {
+    Model window;
+    int skill = 5;    // tenths of a chance to pick the key, drawn afresh with each «Ok»
+    int answered = 0; // the question last answered in this run
 };
 
-// Chooses clicks the way a busy pupil might: mostly the buttons a run goes on with,
-// answering with a skill drawn afresh for every run so that every grade comes up, and
-// often anything at all, usable or not.
-class Chooser {
+// The pictures, decoded once for the whole session by the program's decoder and handed
+// to every window as they are: a window of its own would decode all 39 again, on
+// threads it waits for when it closes, and a session opens thousands of windows.
+class DecodedPictures : public PictureSource {
 public:
-    Chooser(const Layout& layout, const Bank& bank, quint64 seed)
-        : rng_(seed), bank_(bank), entries_(layout.all()) {}
+    explicit DecodedPictures(qreal ratio) : ratio_(ratio) {
+        for (int n = 1; n <= PictureSet::Count; ++n)
+            images_[std::size_t(n - 1)] = PictureDecoder::decodePicture(n, ratio);
+    }
+    qreal devicePixelRatio() const override { return ratio_; }
+    QImage take(int number) override { return images_[std::size_t(number - 1)]; }
 
-    Click next(const Model& m) {
-        const int roll = int(rng_.bounded(100));
-        if (roll < 4) // anywhere in the window
-            return {Kind::Frame, 0, {int(rng_.bounded(800)), int(rng_.bounded(539))}};
-        if (roll < 20) { // any control at all
-            const auto& e = entries_[rng_.bounded(quint32(entries_.size()))];
-            return at(e.kind, e.n);
+private:
+    qreal ratio_;
+    std::array<QImage, PictureSet::Count> images_;
+};
+
+PictureSource& decodedPictures() {
+    static DecodedPictures pictures(qApp->devicePixelRatio());
+    return pictures;
+}
+
+// The real window, fresh for every sequence of clicks.
+struct Window {
+    Form1 form{&decodedPictures()};
+    int clicks = 0; // clicks so far in this sequence
+};
+
+// What the clicks of one session came to, for its summary.
+struct Tally {
+    quint64 clicks = 0, acting = 0, graded = 0, windows = 0;
+    std::array<std::array<quint64, 6>, 4> grades{}; // [level][grade]
+};
+Tally tally;
+
+// One click: the control whose place was aimed at (none for a point anywhere in the
+// window), the window point clicked, and for a click aimed at «Ok» the skill of the
+// pupil who starts a run with it.
+class Click final : public rc::state::Command<Clicked, Window> {
+public:
+    Click(Kind kind, int n, QPoint at, int skill = -1)
+        : kind_(kind), n_(n), at_(at), skill_(skill) {}
+
+    // Moves the model along; returns the control that acted on the click, if any.
+    std::optional<std::pair<Kind, int>> step(Clicked& s) const {
+        if (skill_ >= 0)
+            s.skill = skill_;
+        const auto target = reached(layout(), s.window.view(bank()), at_);
+        if (target) {
+            s.window.apply(target->first, target->second, bank());
+            if (target->first == Kind::Option && target->second >= 4)
+                s.answered = s.window.k;
         }
-        switch (m.run) {
-        case Run::Opened:
-        case Run::Graded:
-            skill_ = int(rng_.bounded(11)); // tenths of a chance to pick the key
-            return at(Kind::Command, 3);
-        case Run::AwaitingLevel:
-            return at(Kind::Option, 1 + int(rng_.bounded(3)));
-        case Run::LevelChosen:
-            answered_ = 0;
-            return rng_.bounded(4) == 0 ? at(Kind::Option, 1 + int(rng_.bounded(3)))
-                                        : at(Kind::Command, 2);
-        case Run::Answering: {
-            // Usually one answer per question, then "ввод"; now and then no answer (the
-            // last one stays selected) or a change of mind.
-            const bool fresh = answered_ != m.k && rng_.bounded(10) != 0;
-            if (fresh || rng_.bounded(10) == 0) {
-                answered_ = m.k;
-                const char key = bank_.at(m.level, m.k).key;
-                const char letter =
-                    int(rng_.bounded(10)) < skill_ ? key : char('A' + rng_.bounded(4));
-                return at(Kind::Option, 4 + (letter - 'A'));
+        return target;
+    }
+
+    void apply(Clicked& s) const override { step(s); }
+
+    void run(const Clicked& before, Window& w) const override {
+        Clicked after = before;
+        const auto acted = step(after);
+        QTest::mouseClick(w.form.windowHandle(), Qt::LeftButton, {}, at_);
+        ++w.clicks;
+        ++tally.clicks;
+        const auto& m = after.window;
+        if (acted) {
+            ++tally.acting;
+            if (m.run == Run::Graded && before.window.run == Run::Finished) {
+                ++tally.graded;
+                ++tally.grades[std::size_t(m.level)][std::size_t(m.grade)];
             }
-            answered_ = m.k;
-            return at(Kind::Command, 2);
         }
-        case Run::Finished:
-            return at(Kind::Command, 1);
-        }
-        return at(Kind::Command, 3);
+        const QStringList d = differences(m.view(bank()), observe(w.form));
+        if (d.isEmpty())
+            return;
+        const std::string mismatch = QStringLiteral("after click %1 (%2), model in state %3:\n  %4")
+                                         .arg(w.clicks)
+                                         .arg(describe())
+                                         .arg(QString::fromLatin1(runName(m.run)))
+                                         .arg(d.join(QStringLiteral("\n  ")))
+                                         .toStdString();
+        RC_FAIL(mismatch);
     }
+
+    void show(std::ostream& os) const override { os << describe().toStdString(); }
 
 private:
-    // Mostly the middle of the control, sometimes anywhere on it, edges included.
-    Click at(Kind kind, int n) {
-        for (const auto& e : entries_) {
-            if (e.kind != kind || e.n != n)
-                continue;
-            QRect r = e.rect.intersected(QRect(0, 0, 800, 539));
-            if (rng_.bounded(4) != 0)
-                return {kind, n, r.center()};
-            return {
-                kind,
-                n,
-                {r.left() + int(rng_.bounded(r.width())), r.top() + int(rng_.bounded(r.height()))}};
-        }
-        return {kind, n, {}};
+    QString describe() const {
+        const QString aim = n_ == 0 ? QStringLiteral("the window") : nameOf(kind_, n_);
+        return QStringLiteral("%1 at (%2,%3)").arg(aim).arg(at_.x()).arg(at_.y());
     }
 
-    QRandomGenerator64 rng_;
-    const Bank& bank_;
-    std::vector<Layout::Entry> entries_;
-    int skill_ = 5;
-    int answered_ = 0; // the question last answered in this run
+    Kind kind_;
+    int n_;
+    QPoint at_;
+    int skill_;
 };
 
-quint64 envNumber(const char* name, quint64 fallback, bool* given = nullptr) {
+using ClickPtr = std::shared_ptr<const rc::state::Command<Clicked, Window>>;
+
+// A number from lo to hi - 1, drawn inside rc::gen::exec.
+int draw(int lo, int hi) {
+    return *rc::gen::inRange(lo, hi);
+}
+
+// A click on a control: mostly at its middle, sometimes anywhere on it, edges included.
+ClickPtr clickOn(Kind kind, int n, int skill = -1) {
+    for (const auto& e : everyControl()) {
+        if (e.kind != kind || e.n != n)
+            continue;
+        const QRect r = e.rect.intersected(QRect(0, 0, 800, 539));
+        const QPoint at =
+            draw(0, 4) != 3 ? r.center()
+                            : QPoint(r.left() + draw(0, r.width()), r.top() + draw(0, r.height()));
+        return std::make_shared<const Click>(kind, n, at, skill);
+    }
+    return std::make_shared<const Click>(kind, n, QPoint());
+}
+
+// The next click, chosen the way a busy pupil might: mostly the buttons a run goes on
+// with, answering with a skill drawn afresh for every run so that every grade comes
+// up, and often anything at all, usable or not.
+ClickPtr nextClick(const Clicked& s) {
+    const Model& m = s.window;
+    const int roll = draw(0, 100);
+    if (roll >= 96) // anywhere in the window
+        return std::make_shared<const Click>(Kind::Frame, 0, QPoint(draw(0, 800), draw(0, 539)));
+    if (roll >= 80) { // any control at all
+        const auto& e = everyControl()[std::size_t(draw(0, int(everyControl().size())))];
+        return clickOn(e.kind, e.n);
+    }
+    switch (m.run) {
+    case Run::Opened:
+    case Run::Graded:
+        return clickOn(Kind::Command, 3, draw(0, 11));
+    case Run::AwaitingLevel:
+        return clickOn(Kind::Option, draw(1, 4));
+    case Run::LevelChosen:
+        return draw(0, 4) == 3 ? clickOn(Kind::Option, draw(1, 4)) : clickOn(Kind::Command, 2);
+    case Run::Answering: {
+        // Usually one answer per question, then "ввод"; now and then no answer (the
+        // last one stays selected) or a change of mind.
+        const bool fresh = s.answered != m.k && draw(0, 10) != 9;
+        if (fresh || draw(0, 10) == 9) {
+            const char key = bank().at(m.level, m.k).key;
+            const char letter = draw(0, 10) < s.skill ? key : char('A' + draw(0, 4));
+            return clickOn(Kind::Option, 4 + (letter - 'A'));
+        }
+        return clickOn(Kind::Command, 2);
+    }
+    case Run::Finished:
+        return clickOn(Kind::Command, 1);
+    }
+    return clickOn(Kind::Command, 3);
+}
+
+// Shrinking takes clicks away and leaves each click as it was drawn: a click that is
+// drawn again differs only in where it lands, which a sequence without it tells as
+// well, at a fraction of the windows replayed.
+rc::Gen<ClickPtr> clicksFrom(const Clicked& s) {
+    return rc::gen::noShrink(rc::gen::exec([s] { return nextClick(s); }));
+}
+
+quint64 envNumber(const char* name, quint64 fallback) {
     bool ok = false;
     const quint64 v = qEnvironmentVariable(name).toULongLong(&ok, 0);
-    if (given != nullptr)
-        *given = ok;
     return ok ? v : fallback;
 }
 
-// The clicks checked in one run of the test, unless LP_RANDOM_CLICKS says otherwise.
+// The clicks checked in one run of the test, unless LP_RANDOM_CLICKS says otherwise,
+// and the longest sequence on one window unless RC_PARAMS's max_size does. A sequence
+// is between 1 and its size + 1 clicks long, the sizes spread evenly up to the
+// longest: about a quarter of the longest on average.
 constexpr quint64 kDefaultClicks = 1'000'000;
+constexpr int kLongestSequence = 400;
+
+const char* const kPropertyId = "random clicks agree with the model";
 
 } // namespace
 
 class RandomClicksTest : public QObject {
     Q_OBJECT
 
-    Layout layout_;
-    Bank bank_;
-
-    // Replays a click sequence on a fresh window; returns the index of the first click
-    // after which the window and the model disagree, or -1.
-    qsizetype firstMismatch(const std::vector<Click>& clicks, QStringList* what = nullptr) {
-        Session s(layout_, bank_);
-        for (qsizetype i = 0; i < qsizetype(clicks.size()); ++i) {
-            const QStringList d = s.click(clicks[std::size_t(i)]);
-            if (!d.isEmpty()) {
-                if (what != nullptr)
-                    *what = d;
-                return i;
-            }
-        }
-        return -1;
-    }
-
-    // Cuts a failing sequence down: drops ever smaller pieces while the mismatch stays.
-    std::vector<Click> shrink(std::vector<Click> failing) {
-        std::size_t parts = 2;
-        qint64 budget = 20'000'000; // clicks replayed at most while shrinking
-        while (failing.size() >= 2 && budget > 0) {
-            const std::size_t size = failing.size();
-            const std::size_t piece = (size + parts - 1) / parts;
-            bool cut = false;
-            for (std::size_t start = 0; start < size && budget > 0; start += piece) {
-                std::vector<Click> candidate(failing.begin(), failing.begin() + qsizetype(start));
-                candidate.insert(candidate.end(),
-                                 failing.begin() + qsizetype(std::min(size, start + piece)),
-                                 failing.end());
-                budget -= qint64(candidate.size());
-                const qsizetype at = firstMismatch(candidate);
-                if (at >= 0) {
-                    candidate.resize(std::size_t(at) + 1);
-                    failing = std::move(candidate);
-                    parts = std::max<std::size_t>(parts - 1, 2);
-                    cut = true;
-                    break;
-                }
-            }
-            if (!cut) {
-                if (parts >= size)
-                    break;
-                parts = std::min(size, parts * 2);
-            }
-        }
-        return failing;
-    }
-
-    // One session of random clicks on one window. Returns an empty string when the
-    // window and the model agreed after every click, or else what went wrong.
-    QString session(quint64 seed, quint64 total, const QString& who) {
+    // One session of random clicks: sequences of clicks, each on a fresh window, about
+    // `total` clicks in all. Returns an empty string when the window and the model
+    // agreed after every click, or else what went wrong.
+    QString session(rc::detail::TestParams params, quint64 total, const QString& who) {
         const auto u = [](quint64 v) { return static_cast<unsigned long long>(v); };
-        std::printf("%s: seed %llu, %llu clicks (repeat with LP_RANDOM_SEED=%llu "
-                    "LP_RANDOM_CLICKS=%llu LP_RANDOM_WORKERS=1)\n",
-                    qPrintable(who), u(seed), u(total), u(seed), u(total));
+        const rc::detail::Configuration& config = rc::detail::configuration();
+        const bool reproducing = !config.reproduce.empty();
+        params.maxSuccess = int(std::max<quint64>(1, total / quint64(params.maxSize / 4 + 1)));
+        if (reproducing)
+            std::printf("%s: replaying the sequence RC_PARAMS's reproduce gives\n",
+                        qPrintable(who));
+        else
+            std::printf("%s: seed %llu, %d sequences of up to %d clicks, about %llu clicks "
+                        "(repeat with RC_PARAMS=\"seed=%llu max_size=%d\" LP_RANDOM_CLICKS=%llu "
+                        "LP_RANDOM_WORKERS=1)\n",
+                        qPrintable(who), u(params.seed), params.maxSuccess, params.maxSize + 1,
+                        u(total), u(params.seed), params.maxSize, u(total));
         std::fflush(stdout);
 
-        Session session(layout_, bank_);
-        if (!session.exposed())
-            return QStringLiteral("the window was not shown");
-        if (const QStringList d = session.check(); !d.isEmpty())
-            return "before the first click: " + d.join(QStringLiteral("; "));
-        Chooser chooser(layout_, bank_, seed);
-        std::vector<Click> clicks;
-        clicks.reserve(std::size_t(total));
-        quint64 acting = 0, graded = 0;
-        std::array<std::array<quint64, 6>, 4> grades{}; // [level][grade]
-        for (quint64 i = 0; i < total; ++i) {
-            const Click c = chooser.next(session.model());
-            clicks.push_back(c);
-            std::optional<std::pair<Kind, int>> acted;
-            const Run before = session.model().run;
-            const QStringList d = session.click(c, &acted);
-            if (acted) {
-                ++acting;
-                if (session.model().run == Run::Graded && before == Run::Finished) {
-                    ++graded;
-                    ++grades[std::size_t(session.model().level)]
-                            [std::size_t(session.model().grade)];
-                }
-            }
-            if (d.isEmpty())
-                continue;
-            std::printf("%s: MISMATCH after click %llu of seed %llu (%s), model in state %s:\n",
-                        qPrintable(who), u(i + 1), u(seed), qPrintable(describe(c)),
-                        runName(session.model().run));
-            for (const QString& line : d)
-                std::printf("  %s\n", qPrintable(line));
-            std::printf("shrinking %llu clicks...\n", u(i + 1));
+        tally = {};
+        const auto property = [] {
+            const auto clicks = *rc::state::gen::commands(Clicked{}, &clicksFrom);
+            Window w;
+            ++tally.windows;
+            w.form.show();
+            RC_ASSERT(QTest::qWaitForWindowExposed(&w.form));
+            const QStringList d = differences(Model{}.view(bank()), observe(w.form));
+            if (!d.isEmpty())
+                RC_FAIL("before the first click:\n  " +
+                        d.join(QStringLiteral("\n  ")).toStdString());
+            rc::state::runAll(clicks, Clicked{}, w);
+        };
+        rc::detail::TestMetadata metadata;
+        metadata.id = metadata.description = kPropertyId;
+        const rc::detail::TestResult result = rc::detail::checkTestable(property, metadata, params);
+
+        std::ostringstream message;
+        rc::detail::printResultMessage(result, message);
+        rc::detail::FailureResult failure;
+        if (result.match(failure)) {
+            // The shrunk sequence, one click a line, and how to replay it alone.
+            std::size_t length = 0;
+            for (const auto& [type, value] : failure.counterExample)
+                length += std::size_t(std::count(value.begin(), value.end(), '\n'));
+            rc::detail::Configuration replay;
+            replay.reproduce[kPropertyId] = failure.reproduce;
+            std::string reproduce;
+            std::istringstream words(rc::detail::configToMinimalString(replay));
+            for (std::string word; words >> word;)
+                if (word.starts_with("reproduce="))
+                    reproduce = word;
+            std::printf("%s: MISMATCH (seed %llu)\n%s\nThe shortest sequence found has %zu "
+                        "clicks; replay it alone with RC_PARAMS=\"%s\"\n",
+                        qPrintable(who), u(params.seed), message.str().c_str(), length,
+                        reproduce.c_str());
             std::fflush(stdout);
-            const std::vector<Click> shortest = shrink(clicks);
-            QStringList what;
-            firstMismatch(shortest, &what);
-            std::printf("shortest sequence found (%zu clicks), each on a fresh window:\n",
-                        shortest.size());
-            for (std::size_t j = 0; j < shortest.size(); ++j)
-                std::printf("  %zu. %s\n", j + 1, qPrintable(describe(shortest[j])));
-            std::printf("after which:\n");
-            for (const QString& line : what)
-                std::printf("  %s\n", qPrintable(line));
-            std::fflush(stdout);
-            return QStringLiteral("window and model disagree after click %1 of seed %2; "
-                                  "the shortest sequence found has %3 clicks")
-                .arg(i + 1)
-                .arg(seed)
-                .arg(shortest.size());
+            return QStringLiteral("window and model disagree (seed %1); the shortest sequence "
+                                  "found has %2 clicks")
+                .arg(params.seed)
+                .arg(length);
         }
-        std::printf("%s: %llu clicks checked; %llu reached a usable control; %llu runs graded "
-                    "(grades at levels 1, 2, 3:",
-                    qPrintable(who), u(total), u(acting), u(graded));
+        if (!result.template is<rc::detail::SuccessResult>())
+            return QString::fromStdString(message.str());
+
+        std::printf("%s: %llu clicks checked on %llu windows; %llu reached a usable control; "
+                    "%llu runs graded (grades at levels 1, 2, 3:",
+                    qPrintable(who), u(tally.clicks), u(tally.windows), u(tally.acting),
+                    u(tally.graded));
         for (int l = 1; l <= 3; ++l) {
             std::printf(l == 1 ? " " : " | ");
             for (int g = 2; g <= l + 2; ++g)
                 std::printf("%s%d×%llu", g == 2 ? "" : " ", g,
-                            u(grades[std::size_t(l)][std::size_t(g)]));
+                            u(tally.grades[std::size_t(l)][std::size_t(g)]));
         }
         std::printf(")\n");
         std::fflush(stdout);
         // A long session must have reached every grade of every level; otherwise the
         // choice of clicks no longer leads through whole runs.
-        if (total >= 100'000)
+        if (!reproducing && tally.clicks >= 100'000)
             for (int l = 1; l <= 3; ++l)
                 for (int g = 2; g <= l + 2; ++g)
-                    if (grades[std::size_t(l)][std::size_t(g)] == 0)
+                    if (tally.grades[std::size_t(l)][std::size_t(g)] == 0)
                         return QStringLiteral("no run ended in grade %1 at level %2; the clicks "
                                               "chosen no longer lead through whole runs")
                             .arg(g)
@@ -599,22 +639,33 @@ private slots:
     void initTestCase() { setUpApplication(); }
 
     // The model and the window agree after every click of long random sessions: one
-    // window here and one in a worker process for every further processor, each with
-    // its own seed and its share of the clicks.
+    // here and one in a worker process for every further processor, each with its own
+    // seed and its share of the clicks.
     void randomClicksAgreeWithTheModel() {
-        bool seedGiven = false;
-        const quint64 seed =
-            envNumber("LP_RANDOM_SEED", QRandomGenerator::system()->generate64(), &seedGiven);
+        // RC_PARAMS as RapidCheck reads it: its seed (drawn at random when not given),
+        // a failure to reproduce, noshrink; max_size only where given.
+        const rc::detail::Configuration& config = rc::detail::configuration();
+        rc::detail::Configuration unset;
+        unset.testParams.maxSize = 0;
+        const int givenSize =
+            rc::detail::configFromString(qEnvironmentVariable("RC_PARAMS").toStdString(), unset)
+                .testParams.maxSize;
+        rc::detail::TestParams params = config.testParams;
+        params.maxSize = givenSize > 0 ? givenSize : kLongestSequence;
+
         const quint64 total = envNumber("LP_RANDOM_CLICKS", kDefaultClicks);
-        const quint64 workers = std::clamp<quint64>(
-            envNumber("LP_RANDOM_WORKERS", quint64(std::max(1, QThread::idealThreadCount()))), 1,
-            16);
         const bool worker = qEnvironmentVariableIsSet("LP_RANDOM_SESSION");
-        if (!worker) {
-            std::printf("random clicks: %llu clicks in %llu session(s), seeds from %llu%s\n",
+        const quint64 workers =
+            config.reproduce.empty()
+                ? std::clamp<quint64>(envNumber("LP_RANDOM_WORKERS",
+                                                quint64(std::max(1, QThread::idealThreadCount()))),
+                                      1, 16)
+                : 1;
+        if (!worker && config.reproduce.empty()) {
+            std::printf("random clicks: about %llu clicks in %llu session(s), seeds from %llu\n",
                         static_cast<unsigned long long>(total),
                         static_cast<unsigned long long>(workers),
-                        static_cast<unsigned long long>(seed), seedGiven ? " (given)" : "");
+                        static_cast<unsigned long long>(params.seed));
             std::fflush(stdout);
         }
 
@@ -624,9 +675,13 @@ private slots:
         std::vector<std::unique_ptr<QProcess>> others;
         const auto shareOf = [&](quint64 w) { return total / workers + (w < total % workers); };
         for (quint64 w = 1; w < workers; ++w) {
+            rc::detail::Configuration theirs = config;
+            theirs.testParams = params;
+            theirs.testParams.seed = params.seed + w;
             auto p = std::make_unique<QProcess>();
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("LP_RANDOM_SEED"), QString::number(seed + w));
+            env.insert(QStringLiteral("RC_PARAMS"),
+                       QString::fromStdString(rc::detail::configToString(theirs)));
             env.insert(QStringLiteral("LP_RANDOM_CLICKS"), QString::number(shareOf(w)));
             env.insert(QStringLiteral("LP_RANDOM_WORKERS"), QStringLiteral("1"));
             env.insert(QStringLiteral("LP_RANDOM_SESSION"), QString::number(w));
@@ -640,25 +695,31 @@ private slots:
         const QString who =
             QStringLiteral("session %1")
                 .arg(qEnvironmentVariable("LP_RANDOM_SESSION", QStringLiteral("0")));
-        const QString failure = session(seed, shareOf(0), who);
+        const QString failure = session(params, shareOf(0), who);
 
         QStringList failures;
         if (!failure.isEmpty())
             failures << who + ": " + failure;
+        quint64 checked = tally.clicks;
         for (quint64 w = 1; w < workers; ++w) {
             QProcess& p = *others[std::size_t(w - 1)];
             p.waitForFinished(-1);
             const QByteArray out = p.readAll();
             std::fputs(out.constData(), stdout);
+            // The worker's summary line tells its count of clicks.
+            static const QRegularExpression count(QStringLiteral(": (\\d+) clicks checked"));
+            if (const auto match = count.match(QString::fromUtf8(out)); match.hasMatch())
+                checked += match.captured(1).toULongLong();
             if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
                 failures << QStringLiteral("session %1 (seed %2) failed, see above")
                                 .arg(w)
-                                .arg(seed + w);
+                                .arg(params.seed + w);
         }
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         if (!worker && failures.isEmpty()) {
             std::printf("random clicks: %llu clicks checked in %.1f s, %.0f clicks/s\n",
-                        static_cast<unsigned long long>(total), seconds, double(total) / seconds);
+                        static_cast<unsigned long long>(checked), seconds,
+                        double(checked) / seconds);
             std::fflush(stdout);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
