@@ -4,6 +4,8 @@
 #include "base/fatal.h"
 #include "base/numbering.h"
 
+#include <algorithm>
+
 namespace lp {
 
 namespace {
@@ -20,6 +22,11 @@ int RunVariables::score(int level) const {
 
 bool Quiz::finished() const {
     return vars_.Step1 == kFinished || vars_.Step2 == kFinished || vars_.Step3 == kFinished;
+}
+
+int Quiz::questionShown() const {
+    const int step = std::max({vars_.Step1.number(), vars_.Step2.number(), vars_.Step3.number()});
+    return std::min(step, int(QuestionBank::QuestionsPerLevel));
 }
 
 VariantNumber& Quiz::stepOf(int level) {

@@ -37,6 +37,9 @@ public:
     const RunVariables& variables() const { return vars_; }
     // Whether the run is over: the tenth answer was judged and only "оценка" is left.
     bool finished() const;
+    // The question on screen: 1 to 10 while a run is answered, 10 once it is over, 0
+    // before a run's first question and after its grade.
+    int questionShown() const;
 
 private:
     // The four phases of a press of Command2, always all four, in this order.

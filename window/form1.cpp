@@ -218,7 +218,7 @@ void Form1::bindEvents() {
         connect(surface_.button(kind, number), &QAbstractButton::clicked, this,
                 [this, kind, number, handler] {
                     (quiz_.*handler)();
-                    surface_.describeStep(quiz_.finished());
+                    surface_.describeStep(quiz_.questionShown(), quiz_.finished());
                     settleFocus(kind, number);
                 });
     };

@@ -136,14 +136,10 @@ void WindowSurface::nameNumberLabel(int numberLabel, Mark mark) {
         ->setAccessibleName(screen_reader::numberLabelName(label(numberLabel)->text(), mark));
 }
 
-void WindowSurface::describeStep(bool runOver) {
+void WindowSurface::describeStep(int shown, bool runOver) {
     using namespace numbering;
-    // The question shown is the last one whose number shows; the press that showed it
-    // judged the one before, and the press that ended the run judged it.
-    int shown = 0;
-    for (int n = kQuestionsPerLevel; n >= 1 && shown == 0; --n)
-        if (!label(numberLabel(n))->isHidden())
-            shown = n;
+    // The press that showed a question judged the one before it, and the press that
+    // ended the run judged the last.
     const int judged = runOver ? shown : shown - 1;
     const QString judgedName =
         judged >= 1 ? label(numberLabel(judged))->accessibleName() : QString();

@@ -39,11 +39,12 @@ public:
     void nameAnswerButton(int answerLabel);
     void nameNumberLabel(int numberLabel, Mark mark);
 
-    // After each click: gives the buttons the focus moves to what the pupil now sees.
+    // After each click, with the question on screen (0 for none) and whether the run is
+    // over: gives the buttons the focus moves to what the pupil now sees.
     // While a question is shown the answer buttons describe it (with the previous
     // question's mark and the picture); once the run is over «оценка» says so (with
     // the last mark); while a grade is shown "Ok" is named after it, the grade first.
-    void describeStep(bool runOver);
+    void describeStep(int questionShown, bool runOver);
 
     // The picture the pupil sees: the visible one no other covers (0 if none).
     int seenPicture() const;
