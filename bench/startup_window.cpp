@@ -74,14 +74,14 @@ void reportAndExit() {
 class FullSizePictures : public lp::PictureSource {
 public:
     FullSizePictures() {
-        for (int n = 1; n <= lp::PictureSet::Count; ++n)
+        for (int n = 1; n <= lp::PictureSet::kCount; ++n)
             images_[std::size_t(n - 1)] = QImage(lp::PictureSet::resourcePath(n));
     }
     qreal devicePixelRatio() const override { return 1.0; }
     QImage take(int number) override { return images_[std::size_t(number - 1)]; }
 
 private:
-    std::array<QImage, lp::PictureSet::Count> images_;
+    std::array<QImage, lp::PictureSet::kCount> images_;
 };
 
 double millisecondsSince(long long& mark) {
@@ -95,7 +95,7 @@ double millisecondsSince(long long& mark) {
 class ReadyPictures : public lp::PictureSource {
 public:
     explicit ReadyPictures(qreal ratio) : ratio_(ratio) {
-        for (int n = 1; n <= lp::PictureSet::Count; ++n)
+        for (int n = 1; n <= lp::PictureSet::kCount; ++n)
             images_[std::size_t(n - 1)] = lp::PictureDecoder::decodePicture(n, ratio);
     }
     qreal devicePixelRatio() const override { return ratio_; }
@@ -103,7 +103,7 @@ public:
 
 private:
     qreal ratio_;
-    std::array<QImage, lp::PictureSet::Count> images_;
+    std::array<QImage, lp::PictureSet::kCount> images_;
 };
 
 int phases(int argc, char* argv[]) {

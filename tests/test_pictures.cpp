@@ -73,7 +73,7 @@ private slots:
     // On a screen scaled twice, pictures are decoded at twice the size.
     void decodedAtTheDevicePixelRatio() {
         PictureDecoder decoder(2.0);
-        for (int n = 1; n <= PictureSet::Count; ++n) {
+        for (int n = 1; n <= PictureSet::kCount; ++n) {
             const QImage image = decoder.take(n);
             QCOMPARE(image.size(), QSize(594, 594));
             QCOMPARE(image.devicePixelRatio(), 2.0);
@@ -90,7 +90,7 @@ private slots:
         Form1 form(&decoder);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (int n = PictureSet::Count; n >= 1; --n) { // the last decoded first
+        for (int n = PictureSet::kCount; n >= 1; --n) { // the last decoded first
             const QImage shown = form.widget(Kind::Image, n)->grab().toImage();
             QCOMPARE(shown.size(), QSize(297, 297));
             const QImage reference =
@@ -102,7 +102,7 @@ private slots:
                      qPrintable(QStringLiteral("Image%1: %2").arg(n).arg(difference)));
         }
         decoder.waitForAll();
-        QCOMPARE(decoder.decodeCount(), PictureSet::Count); // each decoded once
+        QCOMPARE(decoder.decodeCount(), PictureSet::kCount); // each decoded once
     }
 
     // Pictures lie on one another; when all of them need painting, the one seen is

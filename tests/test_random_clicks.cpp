@@ -369,7 +369,7 @@ struct Clicked {
 class DecodedPictures : public PictureSource {
 public:
     explicit DecodedPictures(qreal ratio) : ratio_(ratio) {
-        for (int n = 1; n <= PictureSet::Count; ++n)
+        for (int n = 1; n <= PictureSet::kCount; ++n)
             images_[std::size_t(n - 1)] = PictureDecoder::decodePicture(n, ratio);
     }
     qreal devicePixelRatio() const override { return ratio_; }
@@ -377,7 +377,7 @@ public:
 
 private:
     qreal ratio_;
-    std::array<QImage, PictureSet::Count> images_;
+    std::array<QImage, PictureSet::kCount> images_;
 };
 
 PictureSource& decodedPictures() {
