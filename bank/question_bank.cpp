@@ -119,9 +119,11 @@ static_assert(followsPictureRule(), "each question's picture is Image(4 + 10 * (
 } // namespace
 
 const Question& QuestionBank::at(int level, int number) {
-    if (level < 1 || level > Levels || number < 1 || number > QuestionsPerLevel)
+    if (level < 1 || level > numbering::kLevels || number < 1 ||
+        number > numbering::kQuestionsPerLevel)
         fatal("no question %d of level %d", number, level);
-    return kQuestions[static_cast<std::size_t>((level - 1) * QuestionsPerLevel + number - 1)];
+    return kQuestions[static_cast<std::size_t>((level - 1) * numbering::kQuestionsPerLevel +
+                                               number - 1)];
 }
 
 } // namespace lp

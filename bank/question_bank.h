@@ -22,9 +22,6 @@ struct Question {
 
 class QuestionBank {
 public:
-    static constexpr int Levels = numbering::kLevels;
-    static constexpr int QuestionsPerLevel = numbering::kQuestionsPerLevel;
-
     // The question of a level (1 to 3) and number (1 to 10).
     static const Question& at(int level, int number);
 };

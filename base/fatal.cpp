@@ -1,5 +1,7 @@
 #include "fatal.h"
 
+#include "identity.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +9,7 @@
 namespace lp {
 
 void fatal(const char* format, ...) {
-    std::fputs("light-phenomena: ", stderr);
+    std::fprintf(stderr, "%s: ", kProgramName);
     va_list arguments;
     va_start(arguments, format);
     std::vfprintf(stderr, format, arguments);

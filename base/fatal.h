@@ -1,7 +1,7 @@
 #pragma once
 
 // The one way the program stops on a fault it cannot go on from: a line on standard
-// error, "light-phenomena: " and the reason, and exit status 1 at once, without
+// error, the program's name and the reason, and exit status 1 at once, without
 // unwinding (the window and its threads are left to the system).
 namespace lp {
 

@@ -1,11 +1,14 @@
 // The start-up benchmark: starts the program's window and an empty window of the same
-// size (and, for comparison, the program loading its pictures the straightforward way)
+// size, the program's window with blank pictures (and, for comparison, the program
+// loading its pictures the straightforward way)
 // as fresh processes, alternating, many times, and prints for each the time from
 // process start to the first complete paint and the peak resident memory.
 //
 // Usage: startup_bench [--runs N] [--window PATH] [--variants a,b,c]
 // The windows open on whatever display the environment names (DISPLAY for an X server,
 // or QT_QPA_PLATFORM=offscreen). No figure is asserted: it prints and exits 0.
+
+#include "clock.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,14 +33,8 @@ namespace {
 struct Sample {
     double milliseconds;
     double peakMegabytes;
-    int decodes = -1; // pictures decoded by the start, where the window says
+    int retargets = -1; // the decoder told another scale by the window, where it says
 };
-
-long long monotonicNow() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // Starts one window process and measures it.
 bool runOnce(const std::string& window, const std::string& variant, Sample& sample) {
@@ -50,7 +47,7 @@ bool runOnce(const std::string& window, const std::string& variant, Sample& samp
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<char*> argv{const_cast<char*>(window.c_str()), const_cast<char*>(variant.c_str()),
                             nullptr};
-    const long long started = monotonicNow();
+    const long long started = monotonicNanoseconds();
     pid_t pid = 0;
     const int error = posix_spawn(&pid, window.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -75,8 +72,8 @@ bool runOnce(const std::string& window, const std::string& variant, Sample& samp
     }
     sample.milliseconds = double(std::atoll(text.c_str()) - started) / 1e6;
     sample.peakMegabytes = double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
-    if (const auto at = text.find("decodes "); at != std::string::npos)
-        sample.decodes = std::atoi(text.c_str() + at + 8);
+    if (const auto at = text.find("retargets "); at != std::string::npos)
+        sample.retargets = std::atoi(text.c_str() + at + 10);
     return true;
 }
 
@@ -93,7 +90,7 @@ double percentile(std::vector<double> v, double p) {
 int main(int argc, char* argv[]) {
     int runs = 20;
     std::string window = "./startup_window";
-    std::vector<std::string> variants{"program", "empty", "straightforward"};
+    std::vector<std::string> variants{"program", "blank", "empty", "straightforward"};
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) {
@@ -156,27 +153,31 @@ int main(int argc, char* argv[]) {
     for (const std::string& v : variants) {
         int most = -1;
         for (const Sample& s : samples[v])
-            most = std::max(most, s.decodes);
+            most = std::max(most, s.retargets);
         if (most >= 0)
-            std::printf("%s: at most %d picture decodes in a start (39 pictures)\n", v.c_str(),
-                        most);
+            std::printf("%s: at most %d retargets of the decoder in a start (0: each of the 39 "
+                        "pictures decoded once, at the shown size)\n",
+                        v.c_str(), most);
     }
-    if (medianTime.count("program") && medianTime.count("empty")) {
-        // The ratio of each alternating pair, and their median.
-        // The ratio and the difference of each alternating pair, and their medians.
+    // The program over each floor: the empty window, and its own window with blank
+    // pictures (no decoding). The ratio and the difference of each alternating pair,
+    // and their medians.
+    for (const char* floor : {"empty", "blank"}) {
+        if (!medianTime.count("program") || !medianTime.count(floor))
+            continue;
         std::vector<double> ratios, over;
         const auto& p = samples["program"];
-        const auto& e = samples["empty"];
+        const auto& e = samples[floor];
         for (std::size_t i = 0; i < std::min(p.size(), e.size()); ++i) {
             ratios.push_back(p[i].milliseconds / e[i].milliseconds);
             over.push_back(p[i].milliseconds - e[i].milliseconds);
         }
-        std::printf("program over the empty window: %+.1f ms, %.2f x (medians of %zu pairs; "
+        std::printf("program over the %s window: %+.1f ms, %.2f x (medians of %zu pairs; "
                     "of the medians %+.1f ms, %.2f x), peak memory %+.1f MiB\n",
-                    percentile(over, 0.5), percentile(ratios, 0.5), ratios.size(),
-                    medianTime["program"] - medianTime["empty"],
-                    medianTime["program"] / medianTime["empty"],
-                    medianMemory["program"] - medianMemory["empty"]);
+                    floor, percentile(over, 0.5), percentile(ratios, 0.5), ratios.size(),
+                    medianTime["program"] - medianTime[floor],
+                    medianTime["program"] / medianTime[floor],
+                    medianMemory["program"] - medianMemory[floor]);
     }
     if (medianTime.count("program") && medianTime.count("straightforward"))
         std::printf("straightforward / program: time %.2f x faster\n",

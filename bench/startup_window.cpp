@@ -4,7 +4,10 @@
 // first complete paint and writes the monotonic clock of that moment, in nanoseconds,
 // to standard output.
 //
-// Usage: startup_window program|empty|straightforward|phases|memory [program|empty]
+// Usage: startup_window program|blank|empty|straightforward|phases|memory [program|empty]
+//
+// "blank" is the program's own start with every picture blank (made, not decoded): the
+// floor of the window's design, 68 controls and their fonts.
 //
 // "phases" takes the program's steps one after another rather than overlapped, and
 // writes the time of each to standard output as "name milliseconds" lines: where the
@@ -14,8 +17,12 @@
 // has decoded all its pictures), writes where its resident memory is, as
 // "what mebibytes" lines, read from the kernel's map of the process.
 
+#include "clock.h"
+
 #include "pictures/picture_decoder.h"
 #include "pictures/picture_set.h"
+#include "startup/start_up.h"
+#include "tests/support/pictures.h"
 #include "window/application.h"
 #include "window/form1.h"
 
@@ -28,19 +35,12 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 
 namespace {
-
-long long monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 // Calls `painted` once the window's first expose has been handled: the toolkit paints
 // every visible widget and flushes the window while it handles that event.
@@ -74,14 +74,14 @@ void reportAndExit() {
 class FullSizePictures : public lp::PictureSource {
 public:
     FullSizePictures() {
-        for (int n = 1; n <= lp::PictureSet::Count; ++n)
+        for (int n = 1; n <= lp::PictureSet::kCount; ++n)
             images_[std::size_t(n - 1)] = QImage(lp::PictureSet::resourcePath(n));
     }
     qreal devicePixelRatio() const override { return 1.0; }
     QImage take(int number) override { return images_[std::size_t(number - 1)]; }
 
 private:
-    std::array<QImage, lp::PictureSet::Count> images_;
+    std::array<QImage, lp::PictureSet::kCount> images_;
 };
 
 double millisecondsSince(long long& mark) {
@@ -91,19 +91,51 @@ double millisecondsSince(long long& mark) {
     return elapsed;
 }
 
-// Pictures decoded beforehand, handed to the window as they are.
-class ReadyPictures : public lp::PictureSource {
+// The program's decoder, watched: which pictures the window took, and whether the window
+// told it another scale (which would decode pictures again). After the first paint
+// the rest are taken too, so that a start ends with all 39 decoded, as the program's.
+class WatchedPictures : public lp::PictureSource {
 public:
-    explicit ReadyPictures(qreal ratio) : ratio_(ratio) {
-        for (int n = 1; n <= lp::PictureSet::Count; ++n)
-            images_[std::size_t(n - 1)] = lp::PictureDecoder::decodePicture(n, ratio);
+    explicit WatchedPictures(qreal ratio) : decoder_(ratio) {}
+    qreal devicePixelRatio() const override { return decoder_.devicePixelRatio(); }
+    bool retarget(qreal ratio) override {
+        if (!qFuzzyCompare(ratio, decoder_.devicePixelRatio()))
+            ++retargets_;
+        return decoder_.retarget(ratio);
     }
+    QImage take(int number) override {
+        taken_[std::size_t(number - 1)] = true;
+        return decoder_.take(number);
+    }
+    void takeTheRest() {
+        for (int n = 1; n <= lp::PictureSet::kCount; ++n)
+            if (!taken_[std::size_t(n - 1)])
+                rest_[std::size_t(n - 1)] = take(n);
+    }
+    int retargets() const { return retargets_; }
+
+private:
+    lp::PictureDecoder decoder_;
+    std::array<bool, lp::PictureSet::kCount> taken_{};
+    std::array<QImage, lp::PictureSet::kCount> rest_;
+    int retargets_ = 0;
+};
+
+// Every picture blank, at the shown size: the window as designed, without decoding.
+class BlankPictures : public lp::PictureSource {
+public:
+    explicit BlankPictures(qreal ratio) : ratio_(ratio) {}
     qreal devicePixelRatio() const override { return ratio_; }
-    QImage take(int number) override { return images_[std::size_t(number - 1)]; }
+    QImage take(int) override {
+        const int side = qRound(lp::PictureSet::kShownSize * ratio_);
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDevicePixelRatio(ratio_);
+        return image;
+    }
 
 private:
     qreal ratio_;
-    std::array<QImage, lp::PictureSet::Count> images_;
 };
 
 int phases(int argc, char* argv[]) {
@@ -111,7 +143,7 @@ int phases(int argc, char* argv[]) {
     millisecondsSince(mark);
     QApplication app(argc, argv);
     std::printf("application-and-display %.2f\n", millisecondsSince(mark));
-    ReadyPictures pictures(QGuiApplication::primaryScreen()->devicePixelRatio());
+    lp::test::ReadyPictures pictures(QGuiApplication::primaryScreen()->devicePixelRatio());
     std::printf("decode-39-pictures-on-one-thread %.2f\n", millisecondsSince(mark));
     lp::setUpApplication();
     std::printf("style-and-fonts-settings %.2f\n", millisecondsSince(mark));
@@ -206,13 +238,37 @@ int memory(int argc, char* argv[]) {
         });
         return QApplication::exec();
     }
-    return lp::runProgram(argc, argv, [](lp::Form1& form, lp::PictureDecoder& pictures) {
-        FirstPaint::watch(form, [&pictures] {
-            pictures.waitForAll();
-            printResidentMemory();
-            std::_Exit(0);
-        });
+    lp::StartUp start(argc, argv);
+    WatchedPictures pictures(start.screenRatio());
+    FirstPaint::watch(start.showWindow(pictures), [&pictures] {
+        pictures.takeTheRest();
+        printResidentMemory();
+        std::_Exit(0);
     });
+    return start.exec();
+}
+
+// The program's own start, timed to its first complete paint. The process goes on
+// until the hidden pictures are decoded too, so that its peak memory holds all of them.
+int program(int argc, char* argv[]) {
+    lp::StartUp start(argc, argv);
+    WatchedPictures pictures(start.screenRatio());
+    FirstPaint::watch(start.showWindow(pictures), [&pictures] {
+        std::printf("%lld\n", monotonicNanoseconds());
+        pictures.takeTheRest();
+        std::printf("retargets %d\n", pictures.retargets());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    return start.exec();
+}
+
+// The same start with blank pictures.
+int blank(int argc, char* argv[]) {
+    lp::StartUp start(argc, argv);
+    BlankPictures pictures(start.screenRatio());
+    FirstPaint::watch(start.showWindow(pictures), reportAndExit);
+    return start.exec();
 }
 
 } // namespace
@@ -228,18 +284,11 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(variant, "memory") == 0)
         return memory(argc, argv);
     if (std::strcmp(variant, "program") == 0)
-        return lp::runProgram(argc, argv, [](lp::Form1& form, lp::PictureDecoder& pictures) {
-            FirstPaint::watch(form, [&pictures] {
-                // The time is the first paint's; the process goes on until the hidden
-                // pictures are decoded too, so that its peak memory holds all of them.
-                std::printf("%lld\n", monotonicNanoseconds());
-                pictures.waitForAll();
-                std::printf("decodes %d\n", pictures.decodeCount());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        });
-    std::fprintf(stderr, "usage: %s program|empty|straightforward|phases|memory [program|empty]\n",
+        return program(argc, argv);
+    if (std::strcmp(variant, "blank") == 0)
+        return blank(argc, argv);
+    std::fprintf(stderr,
+                 "usage: %s program|blank|empty|straightforward|phases|memory [program|empty]\n",
                  argv[0]);
     return 2;
 }

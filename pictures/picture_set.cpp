@@ -7,58 +7,37 @@
 namespace lp {
 namespace {
 
-constexpr std::array<PictureInfo, PictureSet::Count> makeTable() {
+constexpr std::array<PictureInfo, PictureSet::kCount> makeTable() {
     using enum PictureRole;
     using namespace numbering;
-    std::array<PictureInfo, PictureSet::Count> t{};
+    std::array<PictureInfo, PictureSet::kCount> t{};
     const auto at = [&t](int number) -> PictureInfo& { return t[std::size_t(number - 1)]; };
-    at(kTitlePicture) = {kTitlePicture, Title, 0, 0, {655, 517}};
+    at(kTitlePicture) = {kTitlePicture, Title, 0, 0, 0, {655, 517}};
     for (int level = 1; level <= kLevels; ++level)
-        at(levelTablePicture(level)) = {levelTablePicture(level), LevelTable, level, 0, {674, 650}};
+        at(levelTablePicture(level)) = {
+            levelTablePicture(level), LevelTable, level, 0, 0, {674, 650}};
     for (int level = 1; level <= kLevels; ++level)
         for (int n = 1; n <= kQuestionsPerLevel; ++n)
             at(questionPicture(level, n)) = {
-                questionPicture(level, n), Question, level, n, {710, 662}};
+                questionPicture(level, n), Question, level, n, 0, {710, 662}};
     // The first pictures of level 1 are two pixels taller than the rest.
     for (int number : {6, 7, 8, 9})
         at(number).designSize = {710, 664};
     for (int grade = 2; grade <= 5; ++grade)
-        at(gradePicture(grade)) = {gradePicture(grade), Grade, 0, grade, {638, 576}};
+        at(gradePicture(grade)) = {gradePicture(grade), Grade, 0, 0, grade, {638, 576}};
     at(gradePicture(3)).designSize = {638, 575};
-    at(kEndPicture) = {kEndPicture, End, 0, 0, {698, 662}};
+    at(kEndPicture) = {kEndPicture, End, 0, 0, 0, {698, 662}};
     return t;
 }
 
-constexpr std::array<PictureInfo, PictureSet::Count> kPictures = makeTable();
+constexpr std::array<PictureInfo, PictureSet::kCount> kPictures = makeTable();
 
 } // namespace
 
-std::span<const PictureInfo> PictureSet::all() {
-    return kPictures;
-}
-
 const PictureInfo& PictureSet::info(int number) {
-    if (number < 1 || number > Count)
+    if (number < 1 || number > kCount)
         fatal("no picture %d", number);
     return kPictures[static_cast<std::size_t>(number - 1)];
-}
-
-QString PictureSet::accessibleName(int number) {
-    static constexpr const char* levels[] = {"", "простой", "средний", "сложный"};
-    const PictureInfo& p = info(number);
-    switch (p.role) {
-    case PictureRole::Title:
-        return QStringLiteral("Титульный рисунок");
-    case PictureRole::LevelTable:
-        return QStringLiteral("Таблица оценок: %1 уровень").arg(QString::fromUtf8(levels[p.level]));
-    case PictureRole::Question:
-        return QStringLiteral("Рисунок к вопросу %1").arg(p.index);
-    case PictureRole::Grade:
-        return QStringLiteral("Ваша оценка — %1").arg(p.index);
-    case PictureRole::End:
-        return QStringLiteral("Результат обработан");
-    }
-    return {};
 }
 
 QString PictureSet::resourcePath(int number) {

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "base/identity.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,13 +38,13 @@ void addToolkitOption(QCommandLineParser& parser, const char* name, bool takesVa
 
 } // namespace
 
-int readCommandLine(int argc, char* argv[]) {
+CommandLine readCommandLine(int argc, char* argv[]) {
     if (argc <= 1) // started from the menu: nothing to read, and nothing to spend on it
-        return -1;
+        return {};
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QCoreApplication::setApplicationName(QStringLiteral("light-phenomena"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(LP_VERSION));
 
     QCommandLineParser parser;
@@ -76,10 +78,10 @@ int readCommandLine(int argc, char* argv[]) {
         problem = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
     }
     if (problem.isEmpty())
-        return -1;
-    std::fprintf(stderr, "light-phenomena: %s (light-phenomena --help lists the options)\n",
-                 problem.toLocal8Bit().constData());
-    return 2;
+        return {-1, parser.value(QStringLiteral("platform")).toLocal8Bit()};
+    std::fprintf(stderr, "%s: %s (%s --help lists the options)\n", kProgramName,
+                 problem.toLocal8Bit().constData(), kProgramName);
+    return {2, {}};
 }
 
 } // namespace lp

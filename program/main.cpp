@@ -2,10 +2,11 @@
 
 #include "command_line.h"
 
-#include "window/application.h"
+#include "startup/start_up.h"
 
 int main(int argc, char* argv[]) {
-    if (const int status = lp::readCommandLine(argc, argv); status >= 0)
-        return status;
-    return lp::runProgram(argc, argv);
+    const lp::CommandLine commandLine = lp::readCommandLine(argc, argv);
+    if (commandLine.exitStatus >= 0)
+        return commandLine.exitStatus;
+    return lp::runProgram(argc, argv, commandLine.platform);
 }

@@ -14,11 +14,15 @@ struct RunVariables {
     // Step counter of a level: k = 1..10 while question k is on screen, 11 once the
     // run is finished, 0 for the levels not played.
     VariantNumber Step1, Step2, Step3;
-    // Right answers of the current run, per level.
+    // Right answers of the current run, per level. Score1 and Score2 are variant numbers
+    // like the counters; Score3 alone is declared a 16-bit signed integer in the window's
+    // design, so it starts at 0 rather than empty and each point is added with 16-bit
+    // arithmetic that stops the program on an overflow (checkedAdd). A run adds at most
+    // ten points to a score "Ok" set to 0, so neither the difference nor the overflow
+    // ever shows; the types are kept as designed so that the grade rules compare each
+    // score as its own type.
     VariantNumber Score1, Score2;
     std::int16_t Score3 = 0;
-
-    int score(int level) const;
 };
 
 class Quiz {
@@ -35,8 +39,9 @@ public:
     void Command1_Click(); // "оценка"
 
     const RunVariables& variables() const { return vars_; }
-    // Whether the run is over: the tenth answer was judged and only "оценка" is left.
-    bool finished() const;
+    // Whether the run is over: the tenth answer was judged and only "оценка" is left
+    // (a level's counter stands at 11).
+    bool runOver() const;
     // The question on screen: 1 to 10 while a run is answered, 10 once it is over, 0
     // before a run's first question and after its grade.
     int questionShown() const;

@@ -94,7 +94,7 @@ private slots:
             key(Qt::Key_Tab);
         QCOMPARE(focused(), d.widget(Kind::Command, 2));
         key(Qt::Key_Space); // «начать»
-        QCOMPARE(d.form.quiz().variables().Step2.number(), 1);
+        QCOMPARE(d.form.runVariables().Step2.number(), 1);
         QCOMPARE(focused(), d.widget(Kind::Option, 4)); // on to the answers
 
         for (int n = 1; n <= 10; ++n) {
@@ -112,7 +112,7 @@ private slots:
             QCOMPARE(focused(), d.widget(Kind::Command, 2));
             key(Qt::Key_Space); // «ввод»
         }
-        QCOMPARE(d.form.quiz().variables().Score2.number(), 10);
+        QCOMPARE(d.form.runVariables().Score2.number(), 10);
         QCOMPARE(focused(), d.widget(Kind::Command, 1)); // on to «оценка»
         key(Qt::Key_Space);
         QCOMPARE(d.seenPicture(), 37);                   // grade 4, the best of level 2
@@ -394,7 +394,8 @@ private slots:
     // data its question needs.
     void everyPictureDescribed() {
         FormDriver d;
-        for (const PictureInfo& p : PictureSet::all()) {
+        for (int number = 1; number <= PictureSet::kCount; ++number) {
+            const PictureInfo& p = PictureSet::info(number);
             QWidget* w = d.widget(Kind::Image, p.number);
             QVERIFY(!accessibleText(w, QAccessible::Name).isEmpty());
             QVERIFY2(accessibleText(w, QAccessible::Description).size() > 40,

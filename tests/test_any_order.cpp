@@ -15,31 +15,6 @@ using lp::test::FormDriver;
 
 namespace {
 
-// Clicks, separated by spaces: "Ok", "L1" to "L3" (a level button), "go" («начать» or
-// «ввод»), "A" to "D" (an answer button), "grade" («оценка»); "run:LETTERS" chooses each
-// letter in turn and presses «ввод» after it.
-void perform(FormDriver& d, const QString& clicks) {
-    for (const QString& click : clicks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (click == u"Ok")
-            d.ok();
-        else if (click.size() == 2 && click[0] == u'L')
-            d.level(click[1].digitValue());
-        else if (click == u"go")
-            d.press();
-        else if (click.size() == 1)
-            d.answer(click[0].toLatin1());
-        else if (click == u"grade")
-            d.grade();
-        else if (click.startsWith(u"run:"))
-            for (QChar letter : click.mid(4)) {
-                d.answer(letter.toLatin1());
-                d.press();
-            }
-        else
-            QFAIL(qPrintable(QStringLiteral("no such click: ") + click));
-    }
-}
-
 struct Step {
     const char* clicks;
     const char* state;
@@ -172,7 +147,7 @@ private slots:
         QCOMPARE(test::summary(d), QString::fromUtf8(kOpened));
         QString done;
         for (const Step& step : steps) {
-            perform(d, QString::fromUtf8(step.clicks));
+            d.perform(QString::fromUtf8(step.clicks));
             done += QLatin1Char(' ') + QString::fromUtf8(step.clicks);
             const QString expected = QString::fromUtf8(step.state);
             const QString observed = test::summary(d);

@@ -83,8 +83,8 @@ class AssetsTest : public QObject {
 private slots:
     void pictureFormat_data() {
         QTest::addColumn<int>("number");
-        for (const PictureInfo& p : PictureSet::all())
-            QTest::addRow("Image%d", p.number) << p.number;
+        for (int number = 1; number <= PictureSet::kCount; ++number)
+            QTest::addRow("Image%d", number) << number;
     }
 
     void pictureFormat() {

@@ -6,6 +6,7 @@
 #include "pictures/picture_set.h"
 #include "support/form_driver.h"
 #include "support/images.h"
+#include "support/pictures.h"
 #include "window/application.h"
 #include "window/widgets.h"
 
@@ -33,7 +34,7 @@ private slots:
         QVERIFY(title->image().width() >= 594 && title->image().height() >= 594);
         // The picture area holds the picture pixel for pixel: compare the grab with a
         // decode at 594 x 594, inside the one-pixel border (two device pixels).
-        const QImage expected = PictureDecoder::decodePicture(1, 2.0);
+        const QImage expected = test::decodedPicture(1, 2.0);
         const double diff =
             test::meanDifference(shot.copy(34, 178, 590, 590), expected.copy(2, 2, 590, 590));
         QVERIFY2(diff < 1.0, qPrintable(QString::number(diff)));

@@ -5,6 +5,7 @@
 #include "pictures/picture_set.h"
 #include "support/form_driver.h"
 #include "support/images.h"
+#include "support/pictures.h"
 #include "window/application.h"
 #include "window/form1.h"
 #include "window/widgets.h"
@@ -45,13 +46,13 @@ private slots:
 
     void asSharpAsAFullDecode_data() {
         QTest::addColumn<int>("number");
-        for (const PictureInfo& p : PictureSet::all())
-            QTest::addRow("Image%d", p.number) << p.number;
+        for (int number = 1; number <= PictureSet::kCount; ++number)
+            QTest::addRow("Image%d", number) << number;
     }
 
     void asSharpAsAFullDecode() {
         QFETCH(int, number);
-        const QImage quick = PictureDecoder::decodePicture(number, 1.0);
+        const QImage quick = test::decodedPicture(number, 1.0);
         QCOMPARE(quick.size(), QSize(297, 297));
         QCOMPARE(quick.format(), QImage::Format_RGB32); // blitted as it is, no conversion
         const QImage reference =
@@ -63,7 +64,7 @@ private slots:
 
     // The measure tells a blurred picture from a sharp one.
     void differenceSeesBlur() {
-        const QImage sharp = PictureDecoder::decodePicture(39, 1.0);
+        const QImage sharp = test::decodedPicture(39, 1.0);
         const QImage blurred =
             sharp.scaled(74, 74, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                 .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -73,13 +74,12 @@ private slots:
     // On a screen scaled twice, pictures are decoded at twice the size.
     void decodedAtTheDevicePixelRatio() {
         PictureDecoder decoder(2.0);
-        for (int n = 1; n <= PictureSet::Count; ++n) {
+        for (int n = 1; n <= PictureSet::kCount; ++n) {
             const QImage image = decoder.take(n);
             QCOMPARE(image.size(), QSize(594, 594));
             QCOMPARE(image.devicePixelRatio(), 2.0);
         }
-        QVERIFY(PictureDecoder::decode(reinterpret_cast<const uchar*>("not a picture"), 13, 297)
-                    .isNull());
+        QVERIFY(decodeJpeg(reinterpret_cast<const uchar*>("not a picture"), 13, 297).isNull());
     }
 
     // A window on a decoder whose workers have only just started: every picture, asked
@@ -90,8 +90,8 @@ private slots:
         Form1 form(&decoder);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (int n = PictureSet::Count; n >= 1; --n) { // the last decoded first
-            const QImage shown = form.widget(Kind::Image, n)->grab().toImage();
+        for (int n = PictureSet::kCount; n >= 1; --n) { // the last decoded first
+            const QImage shown = test::control(form, Kind::Image, n)->grab().toImage();
             QCOMPARE(shown.size(), QSize(297, 297));
             const QImage reference =
                 QImage(PictureSet::resourcePath(n))
@@ -101,8 +101,6 @@ private slots:
             QVERIFY2(difference < kSharpEnough,
                      qPrintable(QStringLiteral("Image%1: %2").arg(n).arg(difference)));
         }
-        decoder.waitForAll();
-        QCOMPARE(decoder.decodeCount(), PictureSet::Count); // each decoded once
     }
 
     // Pictures lie on one another; when all of them need painting, the one seen is

@@ -24,7 +24,7 @@ private slots:
     // afterwards, as pages of the program file read again. (Data copied onto the heap,
     // such as a compressed resource unpacked, would read back as zeros.)
     void picturesReadTheSameAfterTheirPagesAreHandedBack() {
-        for (int n = 1; n <= PictureSet::Count; ++n) {
+        for (int n = 1; n <= PictureSet::kCount; ++n) {
             const QByteArray data = QResource(PictureSet::resourcePath(n)).uncompressedData();
             QVERIFY(data.size() > 0);
             const QByteArray copy(data.constData(), data.size());

@@ -4,6 +4,7 @@
 
 #include "bank/question_bank.h"
 #include "support/form_driver.h"
+#include "support/grades.h"
 #include "window/application.h"
 #include "window/text.h"
 
@@ -17,18 +18,6 @@ using lp::test::FormDriver;
 namespace {
 
 const QColor kGreen(0, 128, 0), kRed(192, 0, 0), kDesigned(213, 214, 223);
-
-// The grades a pupil is promised: right answers → grade, per level.
-int expectedGrade(int level, int score) {
-    switch (level) {
-    case 1:
-        return score <= 7 ? 2 : 3;
-    case 2:
-        return score <= 4 ? 2 : score <= 7 ? 3 : 4;
-    default:
-        return score <= 3 ? 2 : score <= 6 ? 3 : score <= 8 ? 4 : 5;
-    }
-}
 
 // Which questions are answered right for a given score: spread over the run, so that
 // right and wrong answers alternate rather than come in two blocks.
@@ -93,7 +82,7 @@ private slots:
         FormDriver d;
         d.ok();
         d.level(level);
-        const auto& vars = d.form.quiz().variables();
+        const auto& vars = d.form.runVariables();
 
         for (int press = 1; press <= 11; ++press) {
             const int shown = press; // the question this press puts on screen (11: none)
@@ -126,15 +115,15 @@ private slots:
                 expectedScore += right ? 1 : 0;
                 QCOMPARE(d.backColor(test::FormDriver::numberLabel(n)), right ? kGreen : kRed);
             }
-            QCOMPARE(vars.score(level), expectedScore);
+            QCOMPARE(test::scoreOf(vars, level), expectedScore);
             for (int other = 1; other <= 3; ++other)
                 if (other != level)
-                    QCOMPARE(vars.score(other), 0);
+                    QCOMPARE(test::scoreOf(vars, other), 0);
         }
-        QCOMPARE(vars.score(level), score);
+        QCOMPARE(test::scoreOf(vars, level), score);
 
         d.grade();
-        const int grade = expectedGrade(level, score);
+        const int grade = test::expectedGrade(level, score);
         QCOMPARE(d.seenPicture(), 33 + grade);
         // Image35 is always shown by the levels not played; the played level adds its own.
         QList<int> visible{1, 35};
@@ -145,7 +134,7 @@ private slots:
             QVERIFY(!d.visible(Kind::Label, n));
             QCOMPARE(d.backColor(n), kDesigned);
         }
-        QCOMPARE(vars.score(level), score); // kept until the next "Ok"
+        QCOMPARE(test::scoreOf(vars, level), score); // kept until the next "Ok"
     }
 
     // What the level table pictures tell the pupil agrees with the grade the window
@@ -179,7 +168,7 @@ private slots:
         d.press();
         d.press(); // question 1 unanswered
         QCOMPARE(d.backColor(6), kRed);
-        QCOMPARE(d.form.quiz().variables().Score1.number(), 0);
+        QCOMPARE(d.form.runVariables().Score1.number(), 0);
 
         // Level 1: question 2 is keyed A, question 3 D. A kept for both: green, then red.
         QCOMPARE(QuestionBank::at(1, 2).Key, 'A');
@@ -190,7 +179,7 @@ private slots:
         d.press();
         QCOMPARE(d.backColor(7), kGreen);
         QCOMPARE(d.backColor(8), kRed);
-        QCOMPARE(d.form.quiz().variables().Score1.number(), 1);
+        QCOMPARE(d.form.runVariables().Score1.number(), 1);
     }
 
     // Level 3 question 2 (key B): B gives green and a point, C gives red and none.
@@ -203,10 +192,10 @@ private slots:
             d.answer('A');
             d.press();
             d.answer(letter);
-            const int before = d.form.quiz().variables().Score3;
+            const int before = d.form.runVariables().Score3;
             d.press();
             QCOMPARE(d.backColor(7), letter == 'B' ? kGreen : kRed);
-            QCOMPARE(d.form.quiz().variables().Score3 - before, letter == 'B' ? 1 : 0);
+            QCOMPARE(d.form.runVariables().Score3 - before, letter == 'B' ? 1 : 0);
         }
     }
 
@@ -229,10 +218,10 @@ private slots:
         QCOMPARE(d.backColor(6), kDesigned);
         for (int n = 7; n <= 15; ++n)
             QVERIFY(!d.visible(Kind::Label, n));
-        QCOMPARE(d.form.quiz().variables().Score2.number(), 0);
+        QCOMPARE(d.form.runVariables().Score2.number(), 0);
         d.press(); // question 1 of level 2 is keyed A, still selected
         QCOMPARE(d.backColor(6), kGreen);
-        QCOMPARE(d.form.quiz().variables().Score2.number(), 1);
+        QCOMPARE(d.form.runVariables().Score2.number(), 1);
     }
 
     // Question 10 is judged on the 11th press, after its buttons were disabled.
@@ -246,7 +235,7 @@ private slots:
         d.press();
         QVERIFY(!d.enabled(Kind::Option, 4 + (QuestionBank::at(3, 10).Key - 'A')));
         QCOMPARE(d.backColor(15), kGreen);
-        QCOMPARE(int(d.form.quiz().variables().Score3), 1);
+        QCOMPARE(int(d.form.runVariables().Score3), 1);
     }
 
     // After "оценка" a pupil cannot lower the grade: the button is gone and the end

@@ -16,7 +16,9 @@
 #include "pictures/picture_decoder.h"
 #include "pictures/picture_set.h"
 #include "support/form_driver.h"
+#include "support/grades.h"
 #include "support/observed_state.h"
+#include "support/pictures.h"
 #include "window/application.h"
 #include "window/text.h"
 
@@ -137,17 +139,6 @@ const char* runName(Run r) {
 
 constexpr std::uint32_t kDesignedBack = 0xDFD6D5, kGreen = 0x8000, kRed = 192;
 
-int gradeFor(int level, int score) {
-    switch (level) {
-    case 1:
-        return score >= 8 ? 3 : 2;
-    case 2:
-        return score >= 8 ? 4 : score >= 5 ? 3 : 2;
-    default:
-        return score >= 9 ? 5 : score >= 7 ? 4 : score >= 4 ? 3 : 2;
-    }
-}
-
 // The texts of each question as the window shows them, and its key.
 struct Bank {
     struct Entry {
@@ -210,7 +201,7 @@ struct Model {
                     ++k;
             }
         } else if (kind == Kind::Command && n == 1) { // "оценка"
-            grade = gradeFor(level, score[std::size_t(level)]);
+            grade = test::expectedGrade(level, score[std::size_t(level)]);
             run = Run::Graded;
         }
     }
@@ -363,25 +354,11 @@ struct Clicked {
     int answered = 0; // the question last answered in this run
 };
 
-// The pictures, decoded once for the whole session by the program's decoder and handed
-// to every window as they are: a window of its own would decode all 39 again, on
-// threads it waits for when it closes, and a session opens thousands of windows.
-class DecodedPictures : public PictureSource {
-public:
-    explicit DecodedPictures(qreal ratio) : ratio_(ratio) {
-        for (int n = 1; n <= PictureSet::Count; ++n)
-            images_[std::size_t(n - 1)] = PictureDecoder::decodePicture(n, ratio);
-    }
-    qreal devicePixelRatio() const override { return ratio_; }
-    QImage take(int number) override { return images_[std::size_t(number - 1)]; }
-
-private:
-    qreal ratio_;
-    std::array<QImage, PictureSet::Count> images_;
-};
-
+// The pictures, decoded once for the whole session and handed to every window as they
+// are: a window of its own would decode all 39 again, on threads it waits for when it
+// closes, and a session opens thousands of windows.
 PictureSource& decodedPictures() {
-    static DecodedPictures pictures(qApp->devicePixelRatio());
+    static test::ReadyPictures pictures(qApp->devicePixelRatio());
     return pictures;
 }
 

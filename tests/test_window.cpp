@@ -2,10 +2,12 @@
 // order, and the states a run passes through, on the real Form1 (offscreen).
 
 #include "bank/question_bank.h"
+#include "base/identity.h"
 #include "pictures/picture_decoder.h"
 #include "pictures/picture_set.h"
 #include "support/form_driver.h"
 #include "support/images.h"
+#include "support/pictures.h"
 #include "window/application.h"
 #include "window/design.h"
 
@@ -244,28 +246,28 @@ private slots:
         d.level(3); // the level may be changed before "начать"
         checkState(d, levelChosen(3));
         QCOMPARE(d.visiblePictures(), (QList<int>{1, 4}));
-        QCOMPARE(d.form.quiz().variables().Step3.number(), 0);
+        QCOMPARE(d.form.runVariables().Step3.number(), 0);
 
         for (int k = 1; k <= 10; ++k) {
             d.press();
             checkState(d, answering(3, k));
-            QCOMPARE(d.form.quiz().variables().Step3.number(), k);
-            QCOMPARE(d.form.quiz().variables().Step1.number(), 0);
-            QCOMPARE(d.form.quiz().variables().Step2.number(), 0);
+            QCOMPARE(d.form.runVariables().Step3.number(), k);
+            QCOMPARE(d.form.runVariables().Step1.number(), 0);
+            QCOMPARE(d.form.runVariables().Step2.number(), 0);
             d.level(1); // locked during the run
             QVERIFY(d.value(3));
         }
         d.press();
         checkState(d, finished());
-        QCOMPARE(d.form.quiz().variables().Step3.number(), 11);
+        QCOMPARE(d.form.runVariables().Step3.number(), 11);
         d.press(); // there is no 12th press
-        QCOMPARE(d.form.quiz().variables().Step3.number(), 11);
+        QCOMPARE(d.form.runVariables().Step3.number(), 11);
         for (int n = 1; n <= 5; ++n)
             QVERIFY(d.caption(Kind::Label, n).isEmpty());
 
         d.grade();
         checkState(d, graded(35)); // nothing answered: grade 2
-        QCOMPARE(d.form.quiz().variables().Step3.number(), 0);
+        QCOMPARE(d.form.runVariables().Step3.number(), 0);
         d.grade(); // hidden now
         checkState(d, graded(35));
 
@@ -294,19 +296,19 @@ private slots:
     void secondRunStartsAfresh() {
         FormDriver d;
         d.playLevel(1);
-        QCOMPARE(d.form.quiz().variables().Score1.number(), 10);
+        QCOMPARE(d.form.runVariables().Score1.number(), 10);
         d.grade();
-        QCOMPARE(d.form.quiz().variables().Score1.number(), 10); // kept until "Ok"
+        QCOMPARE(d.form.runVariables().Score1.number(), 10); // kept until "Ok"
         d.ok();
-        QCOMPARE(d.form.quiz().variables().Score1.number(), 0);
-        QCOMPARE(d.form.quiz().variables().Score2.number(), 0);
-        QCOMPARE(d.form.quiz().variables().Score3, 0);
+        QCOMPARE(d.form.runVariables().Score1.number(), 0);
+        QCOMPARE(d.form.runVariables().Score2.number(), 0);
+        QCOMPARE(d.form.runVariables().Score3, 0);
         d.level(2);
         checkState(d, levelChosen(2));
         d.press();
         checkState(d, answering(2, 1));
-        QCOMPARE(d.form.quiz().variables().Step1.number(), 0);
-        QCOMPARE(d.form.quiz().variables().Step2.number(), 1);
+        QCOMPARE(d.form.runVariables().Step1.number(), 0);
+        QCOMPARE(d.form.runVariables().Step2.number(), 1);
         for (int n = 6; n <= 15; ++n)
             QCOMPARE(d.backColor(n), rgb(213, 214, 223));
     }
@@ -350,7 +352,7 @@ private slots:
         QVERIFY2(red > 100, qPrintable(QString::number(red)));
 
         // The title picture fills the picture area (inside its one-pixel border).
-        const QImage title = PictureDecoder::decodePicture(1, 1.0);
+        const QImage title = test::decodedPicture(1, 1.0);
         const double diff =
             test::meanDifference(shot.copy(17, 89, 295, 295), title.copy(1, 1, 295, 295));
         QVERIFY2(diff < 1.0, qPrintable(QString::number(diff)));

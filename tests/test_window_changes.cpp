@@ -16,37 +16,6 @@ using namespace lp::test;
 
 namespace {
 
-// Clicks as a pupil makes them, one letter each: O "Ok", 1 2 3 a level, P "начать" or
-// "ввод", a b c d an answer, G "оценка".
-void play(FormDriver& d, const QByteArray& clicks) {
-    for (const char c : clicks) {
-        switch (c) {
-        case 'O':
-            d.ok();
-            break;
-        case '1':
-        case '2':
-        case '3':
-            d.level(c - '0');
-            break;
-        case 'P':
-            d.press();
-            break;
-        case 'a':
-        case 'b':
-        case 'c':
-        case 'd':
-            d.answer(char(c - 'a' + 'A'));
-            break;
-        case 'G':
-            d.grade();
-            break;
-        default:
-            QFAIL(qPrintable(QStringLiteral("no such click: %1").arg(c)));
-        }
-    }
-}
-
 // Something that happens to the window from outside, and how to tell it happened.
 struct Change {
     const char* name;
@@ -84,26 +53,26 @@ private slots:
     void initTestCase() { setUpApplication(); }
 
     void changedInEveryState_data() {
-        QTest::addColumn<QByteArray>("reach"); // the clicks that lead to the state
-        QTest::addColumn<QByteArray>("next");  // the click that leads on from it
-        QTest::newRow("Opened") << QByteArray("") << QByteArray("O");
-        QTest::newRow("Awaiting level") << QByteArray("O") << QByteArray("1");
-        QTest::newRow("Level chosen") << QByteArray("O2") << QByteArray("P");
-        QTest::newRow("Answering, question 1") << QByteArray("O3P") << QByteArray("dP");
-        QTest::newRow("Answering, question 5") << QByteArray("O1PcPaPdPbP") << QByteArray("cP");
+        QTest::addColumn<QString>("reach"); // the clicks that lead to the state
+        QTest::addColumn<QString>("next");  // the click that leads on from it
+        QTest::newRow("Opened") << QString("") << QString("Ok");
+        QTest::newRow("Awaiting level") << QString("Ok") << QString("L1");
+        QTest::newRow("Level chosen") << QString("Ok L2") << QString("go");
+        QTest::newRow("Answering, question 1") << QString("Ok L3 go") << QString("run:D");
+        QTest::newRow("Answering, question 5") << QString("Ok L1 go run:CADB") << QString("run:C");
         QTest::newRow("Answering, question 10")
-            << QByteArray("O2PaPcPbPdPaPbPdPcPaP") << QByteArray("bP");
-        QTest::newRow("Finished") << QByteArray("O3PdPbPaPcPdPaPbPaPdPcP") << QByteArray("G");
-        QTest::newRow("Graded") << QByteArray("O3PdPbPaPcPdPaPbPaPdPcPG") << QByteArray("O");
+            << QString("Ok L2 go run:ACBDABDCA") << QString("run:B");
+        QTest::newRow("Finished") << QString("Ok L3 go run:DBACDABADC") << QString("grade");
+        QTest::newRow("Graded") << QString("Ok L3 go run:DBACDABADC grade") << QString("Ok");
     }
 
     void changedInEveryState() {
-        QFETCH(QByteArray, reach);
-        QFETCH(QByteArray, next);
+        QFETCH(QString, reach);
+        QFETCH(QString, next);
         FormDriver d;
         FormDriver twin;
-        play(d, reach);
-        play(twin, reach);
+        d.perform(reach);
+        twin.perform(reach);
         const Observed before = observe(d.form);
         const Places placesBefore = places(d.form);
         QVERIFY(differences(observe(twin.form), before).isEmpty());
@@ -121,8 +90,8 @@ private slots:
         }
 
         // The run goes on as in the window nobody touched.
-        play(d, next);
-        play(twin, next);
+        d.perform(next);
+        twin.perform(next);
         const QStringList apart = differences(observe(twin.form), observe(d.form));
         QVERIFY2(apart.isEmpty(), qPrintable(apart.join("; ")));
         QVERIFY(!differences(before, observe(d.form)).isEmpty()); // the click did act

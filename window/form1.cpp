@@ -2,13 +2,13 @@
 
 #include "colours.h"
 #include "design.h"
-#include "screen_reader.h"
 #include "text.h"
 #include "widgets.h"
 
 #include "base/numbering.h"
 #include "pictures/picture_decoder.h"
 #include "pictures/picture_set.h"
+#include "reader/screen_reader.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -43,7 +43,27 @@ QFont designFont(int pixels) {
 QAccessibleInterface* accessibleInterface(const QString&, QObject* object) {
     if (auto* form = dynamic_cast<Form1*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
-    return accessibleControl(object);
+    return screen_reader::accessibleControl(object);
+}
+
+// Sets a widget's accessible name or description only when it changes, so that a screen
+// reader hears of real changes only.
+void setName(QWidget* w, const QString& name) {
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+void setDescription(QWidget* w, const QString& description) {
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
+}
+
+// A number label's mark, as its colour shows it.
+Mark markOf(const QLabel& label) {
+    const QColor colour = label.palette().color(QPalette::Window);
+    for (Mark mark : {Mark::Right, Mark::Wrong})
+        if (colour == toQColor(markColour(mark)))
+            return mark;
+    return Mark::Unmarked;
 }
 
 QRect pixelRect(const design::Row& row) {
@@ -75,6 +95,7 @@ Form1::Form1(PictureSource* pictures) {
     setTabOrder();
     bindEvents();
     quiz_.Form_Load();
+    tellScreenReader();
 
     // The keyboard focus starts on the first button of the tab order that takes it.
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
@@ -123,8 +144,8 @@ void Form1::createControls(PictureSource& pictures) {
                 // A level button also reads out its level's table of grades.
                 if (row.container == 1) {
                     button->setAccessibleName(screen_reader::levelButtonName(caption));
-                    button->setAccessibleDescription(toQString(
-                        PictureSet::description(numbering::levelTablePicture(row.number))));
+                    button->setAccessibleDescription(screen_reader::pictureDescription(
+                        numbering::levelTablePicture(row.number)));
                 }
             }
             w = button;
@@ -151,8 +172,8 @@ void Form1::createControls(PictureSource& pictures) {
         }
         case Kind::Image: {
             w = new PictureBox(parent, pictures, row.number);
-            w->setAccessibleName(PictureSet::accessibleName(row.number));
-            w->setAccessibleDescription(toQString(PictureSet::description(row.number)));
+            w->setAccessibleName(screen_reader::pictureName(row.number));
+            w->setAccessibleDescription(screen_reader::pictureDescription(row.number));
             break;
         }
         }
@@ -178,11 +199,6 @@ void Form1::createControls(PictureSource& pictures) {
     }
 
     using namespace numbering;
-    for (int answer = 0; answer < 4; ++answer)
-        surface_.nameAnswerButton(answerLabel(answer));
-    for (int n = 1; n <= kQuestionsPerLevel; ++n)
-        surface_.nameNumberLabel(numberLabel(n), Mark::Unmarked);
-
     // One exclusive group per frame: the level choice and the answer choice never touch.
     auto* levels = new QButtonGroup(this);
     for (int level = 1; level <= kLevels; ++level)
@@ -218,7 +234,7 @@ void Form1::bindEvents() {
         connect(surface_.button(kind, number), &QAbstractButton::clicked, this,
                 [this, kind, number, handler] {
                     (quiz_.*handler)();
-                    surface_.describeStep(quiz_.questionShown(), quiz_.finished());
+                    tellScreenReader();
                     settleFocus(kind, number);
                 });
     };
@@ -245,12 +261,44 @@ void Form1::settleFocus(Kind kind, int number) {
     if (kind == Kind::Command && number == 3)
         next = selectedOr(levelOption(1), levelOption(kLevels));
     else if (kind == Kind::Command && number == 2)
-        next = quiz_.finished() ? surface_.widget(Kind::Command, 1)
-                                : selectedOr(answerOption(0), answerOption(3));
+        next = quiz_.runOver() ? surface_.widget(Kind::Command, 1)
+                               : selectedOr(answerOption(0), answerOption(3));
     else if (kind == Kind::Command && number == 1)
         next = surface_.widget(Kind::Command, 3);
     if (next != nullptr && next->isVisible() && next->isEnabled())
         next->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::tellScreenReader() {
+    using namespace numbering;
+    for (int answer = 0; answer < 4; ++answer) {
+        QAbstractButton* button = surface_.button(Kind::Option, answerOption(answer));
+        setName(button, screen_reader::answerButtonName(
+                            button->text(), surface_.label(answerLabel(answer))->text()));
+    }
+    for (int n = 1; n <= kQuestionsPerLevel; ++n) {
+        QLabel* label = surface_.label(numberLabel(n));
+        setName(label, screen_reader::numberLabelName(label->text(), markOf(*label)));
+    }
+
+    screen_reader::Scene scene;
+    scene.questionShown = quiz_.questionShown();
+    scene.runOver = quiz_.runOver();
+    // The press that showed a question judged the one before it, and the press that
+    // ended the run judged the last.
+    const int judged = scene.runOver ? scene.questionShown : scene.questionShown - 1;
+    if (judged >= 1)
+        scene.judgedMark = surface_.label(numberLabel(judged))->accessibleName();
+    if (scene.questionShown >= 1)
+        scene.questionNumber = surface_.label(numberLabel(scene.questionShown))->text();
+    scene.questionText = surface_.label(kQuestionLabel)->text();
+    scene.seenPicture = surface_.seenPicture();
+    scene.okCaption = surface_.button(Kind::Command, 3)->text();
+    const screen_reader::Narration told = screen_reader::narrate(scene);
+    for (int answer = 0; answer < 4; ++answer)
+        setDescription(surface_.widget(Kind::Option, answerOption(answer)), told.answers);
+    setDescription(surface_.widget(Kind::Command, 1), told.gradeButton);
+    setName(surface_.widget(Kind::Command, 3), told.okName);
 }
 
 void Form1::showCentred() {

@@ -25,11 +25,10 @@ public:
     // Shows the window centred on its screen.
     void showCentred();
 
-    // The control of a kind and number, e.g. widget(Kind::Label, 6); nullptr if the
-    // window has no such control.
-    QWidget* widget(Kind kind, int number) const { return surface_.widget(kind, number); }
-
-    const Quiz& quiz() const { return quiz_; }
+    // The run variables as they stand between clicks. The one read access to the run's
+    // state: a test of the window checks the counters and scores a run keeps, which no
+    // control shows. The controls themselves are found by their names ("Label6").
+    const RunVariables& runVariables() const { return quiz_.variables(); }
 
 private:
     void createControls(PictureSource& pictures);
@@ -37,6 +36,10 @@ private:
     void bindEvents();
     // Moves the keyboard focus, after a handler, to the button a pupil will want next.
     void settleFocus(Kind kind, int number);
+    // After a handler (and once made): gives the controls what a screen reader says of
+    // them now (reader/): the answer buttons' and number labels' names, and the step
+    // the buttons the focus moves to describe.
+    void tellScreenReader();
 
     std::unique_ptr<PictureSource> ownPictures_;
     WindowSurface surface_;

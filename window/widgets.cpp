@@ -2,7 +2,6 @@
 
 #include "pictures/picture_source.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -27,60 +26,7 @@ void drawCaption(QPainter& p, const QRect& r, const QString& text, const QPalett
     p.drawText(r, flags, text);
 }
 
-// An option button to a screen reader: a radio button, selected by its press action
-// through a real click, so that what a click does happens too.
-class OptionAccessible : public QAccessibleWidget {
-public:
-    explicit OptionAccessible(GraphicalButton* button)
-        : QAccessibleWidget(button, QAccessible::RadioButton) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.checkable = true;
-        s.checked = button()->isChecked();
-        return s;
-    }
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override {
-        if (action == pressAction()) {
-            if (button()->isEnabled() && button()->isVisible())
-                button()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-private:
-    GraphicalButton* button() const { return static_cast<GraphicalButton*>(widget()); }
-};
-
-// A picture to a screen reader: a graphic, off screen while a picture above covers it,
-// so that only the picture the pupil sees is offered as showing.
-class PictureAccessible : public QAccessibleWidget {
-public:
-    explicit PictureAccessible(PictureBox* picture)
-        : QAccessibleWidget(picture, QAccessible::Graphic) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (static_cast<PictureBox*>(widget())->isCovered())
-            s.offscreen = true;
-        return s;
-    }
-};
-
 } // namespace
-
-QAccessibleInterface* accessibleControl(QObject* object) {
-    if (auto* picture = dynamic_cast<PictureBox*>(object))
-        return new PictureAccessible(picture);
-    if (auto* button = dynamic_cast<GraphicalButton*>(object);
-        button != nullptr && button->isCheckable())
-        return new OptionAccessible(button);
-    return nullptr;
-}
 
 void GraphicalButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

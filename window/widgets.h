@@ -1,11 +1,11 @@
 #pragma once
 
+#include "reader/screen_reader.h"
+
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-
-class QAccessibleInterface;
 
 // The control kinds of the window, drawn in the window's own look: flat colour-filled
 // buttons with a raised (or, while selected, sunken) bevel, a titled frame with an
@@ -23,12 +23,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The accessible interface of a control of this file where the toolkit's own does not
-// fit: an option button is a radio button whose action selects it as a click does (so
-// the level buttons' handlers run), a picture is a graphic that shows only while no
-// picture above it covers it. nullptr for other objects.
-QAccessibleInterface* accessibleControl(QObject* object);
-
 // A frame: a group box with a coloured caption at its top left.
 class FrameBox : public QGroupBox {
 public:
@@ -44,7 +38,7 @@ class PictureSource;
 // single-line border. Its image comes from a picture source, which decodes it from
 // the program's start; the control takes it when it first needs it (to paint it),
 // waiting only if the source has not finished it yet.
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public screen_reader::Coverable {
 public:
     PictureBox(QWidget* parent, PictureSource& source, int number);
 
@@ -52,7 +46,7 @@ public:
 
     // Whether a visible picture stacked above this one covers its whole rectangle, so
     // that the pupil cannot see this one even while it is visible.
-    bool isCovered() const;
+    bool isCovered() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,6 @@
 #include "window_surface.h"
 
 #include "colours.h"
-#include "screen_reader.h"
 #include "text.h"
 
 #include "widgets.h"
@@ -49,17 +48,6 @@ void announceShowing(QWidget* picture, bool showing) {
     QAccessible::updateAccessibility(&event);
 }
 
-// Sets a widget's accessible name or description only when it changes, so that a screen
-// reader hears of real changes only.
-void setName(QWidget* w, const QString& name) {
-    if (w->accessibleName() != name)
-        w->setAccessibleName(name);
-}
-void setDescription(QWidget* w, const QString& description) {
-    if (w->accessibleDescription() != description)
-        w->setAccessibleDescription(description);
-}
-
 } // namespace
 
 void WindowSurface::setVisible(Kind kind, int number, bool visible) {
@@ -102,8 +90,6 @@ void WindowSurface::setCaption(Kind kind, int number, std::string_view utf8) {
     QWidget& w = existing(kind, number);
     if (kind == Kind::Label) {
         static_cast<QLabel&>(w).setText(toQString(utf8));
-        if (numbering::isAnswerLabel(number))
-            nameAnswerButton(number);
     } else if (kind == Kind::Command || kind == Kind::Option) {
         static_cast<QAbstractButton&>(w).setText(toQString(utf8));
     } else {
@@ -116,52 +102,10 @@ void WindowSurface::setMark(Kind kind, int number, Mark mark) {
     if (kind != Kind::Label)
         runtimeError("Object doesn't support this property");
     setColour(w, QPalette::Window, markColour(mark));
-    if (numbering::isNumberLabel(number))
-        nameNumberLabel(number, mark);
 }
 
 bool WindowSurface::value(int option) const {
     return static_cast<QAbstractButton&>(existing(Kind::Option, option)).isChecked();
-}
-
-void WindowSurface::nameAnswerButton(int answerLabel) {
-    QAbstractButton* answerButton =
-        button(Kind::Option, numbering::answerOption(numbering::answerOfLabel(answerLabel)));
-    answerButton->setAccessibleName(
-        screen_reader::answerButtonName(answerButton->text(), label(answerLabel)->text()));
-}
-
-void WindowSurface::nameNumberLabel(int numberLabel, Mark mark) {
-    label(numberLabel)
-        ->setAccessibleName(screen_reader::numberLabelName(label(numberLabel)->text(), mark));
-}
-
-void WindowSurface::describeStep(int shown, bool runOver) {
-    using namespace numbering;
-    // The press that showed a question judged the one before it, and the press that
-    // ended the run judged the last.
-    const int judged = runOver ? shown : shown - 1;
-    const QString judgedName =
-        judged >= 1 ? label(numberLabel(judged))->accessibleName() : QString();
-    const int seen = seenPicture();
-    const QString picture =
-        seen != 0 ? widget(Kind::Image, seen)->accessibleDescription() : QString();
-
-    const QString question =
-        !runOver && shown >= 1
-            ? screen_reader::questionStep(judgedName, label(numberLabel(shown))->text(),
-                                          label(kQuestionLabel)->text(), picture)
-            : QString();
-    for (int answer = 0; answer < 4; ++answer)
-        setDescription(widget(Kind::Option, answerOption(answer)), question);
-    setDescription(widget(Kind::Command, 1),
-                   runOver ? screen_reader::runOverStep(judgedName, picture) : QString());
-
-    QAbstractButton* ok = button(Kind::Command, 3);
-    const bool grade = seen != 0 && PictureSet::info(seen).role == PictureRole::Grade;
-    setName(ok, grade ? screen_reader::buttonAfterGrade(widget(Kind::Image, seen)->accessibleName(),
-                                                        ok->text())
-                      : QString());
 }
 
 } // namespace lp

@@ -11,11 +11,10 @@ class QWidget;
 namespace lp {
 
 // The window as the quiz handlers see it: it holds the window's controls by kind and
-// number, carries out the handlers' changes on them, and keeps what a screen reader
-// says in step with what the pupil sees: the answer buttons and number labels, the
-// picture seen (and no picture it covers), and each step of a run. An
-// impossible call (a control the window lacks, a property a control does not have)
-// stops the program with a run-time error.
+// number and carries out the handlers' changes on them. A picture shown or hidden
+// changes which picture the pupil sees, and a screen reader is told which picture now
+// shows (only the one seen does). An impossible call (a control the window lacks, a
+// property a control does not have) stops the program with a run-time error.
 class WindowSurface : public ControlSurface {
 public:
     // Registers the control of a kind and number; the window's controls are created
@@ -33,18 +32,6 @@ public:
     void setCaption(Kind kind, int number, std::string_view utf8) override;
     void setMark(Kind kind, int number, Mark mark) override;
     bool value(int option) const override;
-
-    // Names the answer button beside an answer label after the answer it stands for,
-    // and a number label after its question and mark.
-    void nameAnswerButton(int answerLabel);
-    void nameNumberLabel(int numberLabel, Mark mark);
-
-    // After each click, with the question on screen (0 for none) and whether the run is
-    // over: gives the buttons the focus moves to what the pupil now sees.
-    // While a question is shown the answer buttons describe it (with the previous
-    // question's mark and the picture); once the run is over «оценка» says so (with
-    // the last mark); while a grade is shown "Ok" is named after it, the grade first.
-    void describeStep(int questionShown, bool runOver);
 
     // The picture the pupil sees: the visible one no other covers (0 if none).
     int seenPicture() const;

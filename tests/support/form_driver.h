@@ -7,6 +7,7 @@
 
 #include "bank/question_bank.h"
 #include "quiz/control_surface.h"
+#include "window/design.h"
 #include "window/form1.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,18 @@
 
 namespace lp::test {
 
+// "Label6": the name the window design gives a control, and its object name.
+inline QString nameOf(Kind kind, int n) {
+    const std::string_view kindName = design::kindName(kind);
+    return QString::fromLatin1(kindName.data(), qsizetype(kindName.size())) + QString::number(n);
+}
+
+// The control of a kind and number in a window, found by its name; nullptr if there is
+// none.
+inline QWidget* control(const QWidget& form, Kind kind, int n) {
+    return form.findChild<QWidget*>(nameOf(kind, n));
+}
+
 // The window, shown (so that clicks are routed as on screen) and ready.
 class FormDriver {
 public:
@@ -25,7 +38,7 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
 
-    QWidget* widget(Kind kind, int n) const { return form.widget(kind, n); }
+    QWidget* widget(Kind kind, int n) const { return test::control(form, kind, n); }
     QAbstractButton* button(Kind kind, int n) const {
         return static_cast<QAbstractButton*>(widget(kind, n));
     }
@@ -48,6 +61,31 @@ public:
     static constexpr int answerOption(char letter) { return 4 + (letter - 'A'); }
     static constexpr int numberLabel(int question) { return question + 5; }
     static constexpr char wrongAnswerFor(char key) { return char('A' + (key - 'A' + 1) % 4); }
+
+    // Clicks, separated by spaces: "Ok", "L1" to "L3" (a level button), "go" («начать» or
+    // «ввод»), "A" to "D" (an answer button), "grade" («оценка»); "run:LETTERS" chooses each
+    // letter in turn and presses «ввод» after it.
+    void perform(const QString& clicks) {
+        for (const QString& click : clicks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (click == u"Ok")
+                ok();
+            else if (click.size() == 2 && click[0] == u'L')
+                level(click[1].digitValue());
+            else if (click == u"go")
+                press();
+            else if (click.size() == 1)
+                answer(click[0].toLatin1());
+            else if (click == u"grade")
+                grade();
+            else if (click.startsWith(u"run:"))
+                for (QChar letter : click.mid(4)) {
+                    answer(letter.toLatin1());
+                    press();
+                }
+            else
+                QFAIL(qPrintable(QStringLiteral("no such click: ") + click));
+        }
+    }
 
     // Plays a whole run of a level from "Ok" to the last "ввод": the first `right`
     // questions answered with their key, the others with the letter after it.

@@ -7,6 +7,7 @@
 // selections; the six run variables; and the places of all controls. Two readings are
 // compared control by control, each difference told in words.
 
+#include "form_driver.h"
 #include "quiz/control_surface.h"
 #include "window/form1.h"
 
@@ -22,11 +23,6 @@
 #include <utility>
 
 namespace lp::test {
-
-inline QString nameOf(Kind kind, int n) {
-    static constexpr const char* names[] = {"Frame", "Label", "Image", "Command", "Option"};
-    return QString::fromLatin1(names[int(kind)]) + QString::number(n);
-}
 
 // How many controls there are of each kind.
 inline int countOf(Kind kind) {
@@ -94,7 +90,7 @@ inline std::uint32_t bgr(const QColor& c) {
 inline Observed observe(const Form1& form) {
     Observed v;
     forEachControl([&](Kind kind, int n) {
-        const QWidget* w = form.widget(kind, n);
+        const QWidget* w = test::control(form, kind, n);
         ControlState& c = v(kind, n);
         c.visible = !w->isHidden();
         c.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
@@ -107,7 +103,7 @@ inline Observed observe(const Form1& form) {
             c.back = bgr(w->palette().color(QPalette::Window));
         }
     });
-    const RunVariables& r = form.quiz().variables();
+    const RunVariables& r = form.runVariables();
     const auto var = [](const VariantNumber& x) { return RunVar{x.isEmpty(), x.number()}; };
     v.step = {RunVar{}, var(r.Step1), var(r.Step2), var(r.Step3)};
     v.score = {RunVar{}, var(r.Score1), var(r.Score2), RunVar{false, r.Score3}};
@@ -163,7 +159,9 @@ using Places = std::map<std::pair<Kind, int>, QRect>;
 
 inline Places places(const Form1& form) {
     Places p;
-    forEachControl([&](Kind kind, int n) { p[{kind, n}] = form.widget(kind, n)->geometry(); });
+    forEachControl([&](Kind kind, int n) {
+        p[{kind, n}] = test::control(form, kind, n)->geometry();
+    });
     return p;
 }
 

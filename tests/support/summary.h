@@ -86,7 +86,7 @@ inline QString summary(const FormDriver& d) {
     int texts = 0;
     for (int n = 1; n <= 5; ++n)
         texts += d.caption(Kind::Label, n).isEmpty() ? 0 : 1;
-    const RunVariables& r = d.form.quiz().variables();
+    const RunVariables& r = d.form.runVariables();
     const auto var = [](const VariantNumber& v) {
         return v.isEmpty() ? QStringLiteral("e") : QString::number(v.number());
     };

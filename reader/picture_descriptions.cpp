@@ -2,15 +2,17 @@
 // reader: every text in the picture and every datum a question needs from it. Keep each
 // description in step with its picture (assets/pictures/src/imageNN.svg).
 
-#include "picture_set.h"
+#include "screen_reader.h"
+
+#include "pictures/picture_set.h"
 
 #include <array>
 
-namespace lp {
+namespace lp::screen_reader {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, PictureSet::Count> kDescriptions{{
+constexpr std::array<std::string_view, PictureSet::kCount> kDescriptions{{
     // Image1
     "Титульный рисунок: на фоне звёздного неба и голубой туманности крупная надпись "
     "«ТЕСТ. СВЕТОВЫЕ ЯВЛЕНИЯ», внизу мелкая строка «учебный тест по физике · 8 класс».",
@@ -193,8 +195,28 @@ constexpr std::array<std::string_view, PictureSet::Count> kDescriptions{{
 
 } // namespace
 
-std::string_view PictureSet::description(int number) {
-    return kDescriptions[static_cast<std::size_t>(info(number).number - 1)];
+QString pictureDescription(int number) {
+    const std::string_view text =
+        kDescriptions[static_cast<std::size_t>(PictureSet::info(number).number - 1)];
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-} // namespace lp
+QString pictureName(int number) {
+    static constexpr const char* levels[] = {"", "простой", "средний", "сложный"};
+    const PictureInfo& p = PictureSet::info(number);
+    switch (p.role) {
+    case PictureRole::Title:
+        return QStringLiteral("Титульный рисунок");
+    case PictureRole::LevelTable:
+        return QStringLiteral("Таблица оценок: %1 уровень").arg(QString::fromUtf8(levels[p.level]));
+    case PictureRole::Question:
+        return QStringLiteral("Рисунок к вопросу %1").arg(p.question);
+    case PictureRole::Grade:
+        return QStringLiteral("Ваша оценка — %1").arg(p.grade);
+    case PictureRole::End:
+        return QStringLiteral("Результат обработан");
+    }
+    return {};
+}
+
+} // namespace lp::screen_reader
