@@ -28,6 +28,12 @@ if(NOT UNIX OR APPLE)
     return()
 endif()
 
+# Installed beside the system's libraries, the program finds them by the system's search
+# path: the toolkit's project setup gives it a search path of its own folder and ../lib
+# (for a program shipped with its libraries beside it), which would make it look in
+# /usr/lib first and which RPM-based systems reject in a package.
+set_target_properties(light-phenomena PROPERTIES INSTALL_RPATH "")
+
 install(FILES ${lp_packaging}/${LP_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${lp_packaging}/${LP_APP_ID}.metainfo.xml
@@ -63,6 +69,27 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/packaging/light-phenomena.1.gz
 install(FILES ${lp_packaging}/copyright ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# RPM's changelog, written from the Debian one when the build is configured, so there is
+# one changelog to keep: each entry's trailer and heading become RPM's heading
+# ("* Sat Dec 12 2026 NAME <ADDRESS> - VERSION-1"), its items "- " lines.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lp_packaging}/changelog)
+file(STRINGS ${lp_packaging}/changelog lp_debian_changelog ENCODING UTF-8)
+set(lp_rpm_changelog "")
+foreach(line IN LISTS lp_debian_changelog)
+    if(line MATCHES "^light-phenomena \\(([^)]+)\\)")
+        set(lp_entry_version ${CMAKE_MATCH_1})
+        set(lp_entry_items "")
+    elseif(line MATCHES "^  \\* (.*)$")
+        string(APPEND lp_entry_items "- ${CMAKE_MATCH_1}\n")
+    elseif(line MATCHES "^    (.*)$")
+        string(APPEND lp_entry_items "  ${CMAKE_MATCH_1}\n")
+    elseif(line MATCHES "^ -- (.+)  ([A-Z][a-z][a-z]), ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+        string(APPEND lp_rpm_changelog "* ${CMAKE_MATCH_2} ${CMAKE_MATCH_4} ${CMAKE_MATCH_3} "
+               "${CMAKE_MATCH_5} ${CMAKE_MATCH_1} - ${lp_entry_version}-1\n${lp_entry_items}\n")
+    endif()
+endforeach()
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/packaging/rpm-changelog "${lp_rpm_changelog}")
+
 # The Debian package: `cpack -G DEB` in the build folder.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME light-phenomena)
@@ -94,5 +121,36 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
+
+# The RPM package: `cpack -G RPM`, the same files for RPM-based systems. rpmbuild reads
+# the libraries the program links from the binary itself and requires them by soname
+# (libQt6Widgets.so.6()(64bit), libjpeg.so.62()(64bit), ...), so the package names no
+# distribution's own packages and installs wherever Qt 6 and libjpeg are. The face is
+# required by the capability that rpm's font dependency generator gives its files.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE GPL-3.0-or-later)
+# (RPM's summary is a capitalised phrase, Debian's synopsis a lower-case one.)
+set(CPACK_RPM_PACKAGE_SUMMARY "Test about light for school pupils")
+set(CPACK_RPM_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Not relocatable: the desktop finds the entry, metadata and icons under /usr only.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_PACKAGE_AUTOREQPROV ON)
+set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans)")
+set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/packaging/rpm-changelog)
+# The packager is the contact the Debian package names as its maintainer; and no links
+# to the program under /usr/lib/.build-id, which the Debian package does not have.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${CPACK_PACKAGE_CONTACT}
+%define _build_id_links none")
+# The package owns its files and its documentation folder; the folders it puts them in
+# belong to the system (the filesystem package, the hicolor icon theme, AppStream).
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/man /usr/share/man/man1 /usr/share/metainfo
+    /usr/share/icons /usr/share/icons/hicolor)
+foreach(size 32x32 48x48 64x64 128x128 256x256 scalable)
+    list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+         /usr/share/icons/hicolor/${size} /usr/share/icons/hicolor/${size}/apps)
+endforeach()
+
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)

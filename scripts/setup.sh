@@ -8,23 +8,29 @@
 #   scripts/setup.sh test SUITE   ... only one suite's tests, by their CTest label:
 #                                 fast, e2e, slow, packaging, bench or pictures
 #   scripts/setup.sh build   install and build only
-#   scripts/setup.sh package install, build and make the Debian package in build/package/
+#   scripts/setup.sh package install, build and make the Debian and the RPM package in
+#                            build/package/
 #
 # Installing needs root: run it as root, or as a user who may use sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Every system package the project needs, named once.
-packages=(
-    # build
-    cmake ninja-build g++ qt6-base-dev libgl-dev libjpeg-dev libfontconfig-dev
+# Every system package the project needs, named once, in the list of the first verb
+# that needs it: `run` and `build` install the first list, `package` the first and the
+# last, `test` all three.
+build_packages=(
+    # the compiler, CMake and Ninja, Qt's development packages (they bring Qt's
+    # libraries, its platform plugins and the OpenGL headers its CMake package wants),
+    # libjpeg and fontconfig
+    cmake ninja-build g++ qt6-base-dev libjpeg-dev libfontconfig-dev
+    # the face that stands in for the window's "MS Sans Serif"
+    fonts-liberation2
+)
+test_packages=(
     # the format check of the C++ sources
     clang-format
     # the second compiler the project builds with (its own fast suite checks it)
     clang
-    # the program: Qt's widgets and platform plugins, and the face that stands in for
-    # the window's "MS Sans Serif"
-    libqt6widgets6 libqt6gui6 fonts-liberation2
     # tests: a private X server, real pointer events, screenshots
     python3 python3-xlib xvfb xauth xdotool x11-utils imagemagick
     # tests through the accessibility bus, as a screen reader reads the window
@@ -42,10 +48,24 @@ packages=(
     librapidcheck-dev
     # picture tools: rendering the SVG sources and the faces they are set in
     librsvg2-bin fontconfig fonts-paratype fonts-noto-core fonts-urw-base35
-    # shipping: the Debian package's library dependencies (dpkg-shlibdeps), and the
-    # checkers of the package, the desktop entry and the AppStream metadata
-    dpkg-dev file lintian desktop-file-utils appstream
 )
+package_packages=(
+    # the Debian package's library dependencies (dpkg-shlibdeps, which CPack finds the
+    # program's libraries for with `file`), and rpmbuild for the RPM package, whose
+    # dependencies rpm finds itself
+    dpkg-dev file rpm
+    # the checkers of the packages, the desktop entry and the AppStream metadata
+    lintian rpmlint desktop-file-utils appstream
+)
+
+verb=${1:-build}
+case "$verb" in
+run | build) packages=("${build_packages[@]}") ;;
+package) packages=("${build_packages[@]}" "${package_packages[@]}") ;;
+# (The packaging suite builds and checks both packages.)
+test) packages=("${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}") ;;
+*) echo "usage: $0 run|test [SUITE]|build|package" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -60,11 +80,21 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# One build tree for every verb. A new tree is configured without the tests (they need
+# RapidCheck and Python, which only `test` installs); `test` switches them on in the
+# same tree, which then builds only the tests, as the program's own files are
+# configured alike either way. Once on, the tests stay on.
 build=build
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ ! -f "$build/build.ninja" ]; then
+    testing=OFF
+    [ "$verb" != test ] || testing=ON
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$testing
+elif [ "$verb" = test ] && ! grep -qx 'BUILD_TESTING:BOOL=ON' "$build/CMakeCache.txt"; then
+    cmake "$build" -DBUILD_TESTING=ON
+fi
 cmake --build "$build"
 
-case "${1:-build}" in
+case "$verb" in
 run) exec "$build/light-phenomena" ;;
 test)
     suite=()
@@ -72,6 +102,5 @@ test)
     exec ctest --test-dir "$build" --output-on-failure "${suite[@]}"
     ;;
 build) ;;
-package) cd "$build" && exec cpack -G DEB -B "$PWD/package" ;;
-*) echo "usage: $0 run|test [SUITE]|build|package" >&2; exit 2 ;;
+package) cd "$build" && exec cpack -G "DEB;RPM" -B "$PWD/package" ;;
 esac
