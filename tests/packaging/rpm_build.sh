@@ -57,7 +57,7 @@ while read -r capability; do
         [ "$capability" = "font(liberationsans)" ] ||
         fail "requires '$capability', neither a soname, rpm's own nor the face"
 done <<<"$requires"
-names=$(sed 's/(.*//' <<<"$requires" | sort -u)
+names=$(sed 's/(.*//' <<<"$requires" | sort -u) # the sonames, without their versions
 for soname in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libjpeg.so.62 libc.so.6 \
     libstdc++.so.6; do
     grep -qxF -- "$soname" <<<"$names" || fail "Requires lacks $soname"
@@ -88,7 +88,8 @@ done <<<"$deb_files"
 build_id() { file "$1" | grep -o 'BuildID\[[a-z0-9]*\]=[0-9a-f]*'; }
 kind=$(file "$tmp/rpm/usr/bin/light-phenomena")
 grep -q ', stripped' <<<"$kind" || fail "the program is not stripped: $kind"
-[ -n "$(build_id "$tmp/deb/usr/bin/light-phenomena")" ] &&
-    [ "$(build_id "$tmp/rpm/usr/bin/light-phenomena")" = "$(build_id "$tmp/deb/usr/bin/light-phenomena")" ] ||
+deb_build_id=$(build_id "$tmp/deb/usr/bin/light-phenomena")
+[ -n "$deb_build_id" ] || fail "the Debian package's program has no build id"
+[ "$(build_id "$tmp/rpm/usr/bin/light-phenomena")" = "$deb_build_id" ] ||
     fail "the packages hold different builds of the program"
 echo "PASS: $(basename "$rpm"): rpmlint clean, libraries by soname, the $(wc -l <<<"$rpm_files") files of $(basename "$deb")"
