@@ -118,12 +118,12 @@ static_assert(followsPictureRule(), "each question's picture is Image(4 + 10 * (
 
 } // namespace
 
-const Question& QuestionBank::at(int level, int number) {
-    if (level < 1 || level > numbering::kLevels || number < 1 ||
-        number > numbering::kQuestionsPerLevel)
-        fatal("no question %d of level %d", number, level);
+const Question& QuestionBank::at(int level, int question) {
+    if (level < 1 || level > numbering::kLevels || question < 1 ||
+        question > numbering::kQuestionsPerLevel)
+        fatal("no question %d of level %d", question, level);
     return kQuestions[static_cast<std::size_t>((level - 1) * numbering::kQuestionsPerLevel +
-                                               number - 1)];
+                                               question - 1)];
 }
 
 } // namespace lp

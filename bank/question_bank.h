@@ -22,8 +22,8 @@ struct Question {
 
 class QuestionBank {
 public:
-    // The question of a level (1 to 3) and number (1 to 10).
-    static const Question& at(int level, int number);
+    // Question `question` (1 to 10, its place in the level) of a level (1 to 3).
+    static const Question& at(int level, int question);
 };
 
 } // namespace lp

@@ -2,6 +2,12 @@
 
 // How the window numbers the controls that stand for the test's content: the one place
 // that knows it. Levels are 1 to 3, questions 1 to 10 within a level, answers A to D.
+//
+// The numbering is the window's, yet it lives here in base/ and not in window/: the quiz
+// (which control a handler changes) and the bank (which picture a question shows) use
+// it, and both sit below the window. In window/ it would make them include upwards;
+// here, below all three, each includes downwards only. It holds numbers and nothing of
+// the window's widgets, so base/ stays free of Qt.
 namespace lp::numbering {
 
 inline constexpr int kLevels = 3;

@@ -47,7 +47,7 @@ struct AreaTaps {
 // yields them, into a side × side image, so no whole intermediate picture is ever held.
 // Down first, over whole rows of bytes at once (which the compiler turns into vector
 // instructions), then across each finished row. 16-bit fixed point: a byte times
-// weights that sum to 256 fits, and each step rounds back to a byte.
+// weights that sum to 256 fits, and each pass rounds back to a byte.
 class RowShrinker {
 public:
     RowShrinker(int sourceWidth, int sourceHeight, int side)

@@ -14,7 +14,7 @@ struct PictureInfo {
     int number; // ImageN
     PictureRole role;
     int level;        // level tables and question pictures: 1 to 3; otherwise 0
-    int question;     // question pictures: the question's number, 1 to 10; otherwise 0
+    int question;     // question pictures: the question's place in its level, 1 to 10; otherwise 0
     int grade;        // grade pictures: the grade, 2 to 5; otherwise 0
     QSize designSize; // the picture's own pixel size
 };

@@ -23,7 +23,7 @@ bool Quiz::runOver() const {
 }
 
 int Quiz::questionShown() const {
-    const int step = std::max({vars_.Step1.number(), vars_.Step2.number(), vars_.Step3.number()});
+    const int step = std::max({vars_.Step1.value(), vars_.Step2.value(), vars_.Step3.value()});
     return std::min(step, kQuestionsPerLevel);
 }
 

@@ -52,7 +52,7 @@ private:
     void ShowQuestion();
     void FinishRun();
     void CheckAnswer();
-    // The last step of "оценка": the grade picture the played level's score earns.
+    // The last phase of "оценка": the grade picture the played level's score earns.
     void ShowGrade();
 
     void chooseLevel(int level);

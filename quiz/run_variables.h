@@ -26,13 +26,14 @@ public:
     constexpr VariantNumber(std::int16_t value) : value_(value) {}
 
     constexpr bool isEmpty() const { return !value_.has_value(); }
-    constexpr std::int16_t number() const { return value_.value_or(0); }
+    // The value it holds, 0 while empty.
+    constexpr std::int16_t value() const { return value_.value_or(0); }
 
     constexpr VariantNumber operator+(std::int16_t addend) const {
-        return checkedAdd(number(), addend);
+        return checkedAdd(value(), addend);
     }
-    friend constexpr auto operator<=>(const VariantNumber& v, int n) { return v.number() <=> n; }
-    friend constexpr bool operator==(const VariantNumber& v, int n) { return v.number() == n; }
+    friend constexpr auto operator<=>(const VariantNumber& v, int n) { return v.value() <=> n; }
+    friend constexpr bool operator==(const VariantNumber& v, int n) { return v.value() == n; }
 
 private:
     std::optional<std::int16_t> value_;

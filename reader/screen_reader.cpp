@@ -89,8 +89,8 @@ QString answerButtonName(const QString& letter, const QString& answer) {
            (answer.isEmpty() ? QString() : QStringLiteral(": ") + answer);
 }
 
-QString numberLabelName(const QString& number, Mark mark) {
-    const QString name = QStringLiteral("Вопрос ") + number;
+QString numberLabelName(const QString& caption, Mark mark) {
+    const QString name = QStringLiteral("Вопрос ") + caption;
     switch (mark) {
     case Mark::Right:
         return name + QStringLiteral(": верно");
@@ -108,7 +108,7 @@ Narration narrate(const Scene& scene) {
     Narration told;
     if (!scene.runOver && scene.questionShown >= 1)
         told.answers = joined({scene.judgedMark,
-                               QStringLiteral("Вопрос ") + scene.questionNumber +
+                               QStringLiteral("Вопрос ") + scene.numberCaption +
                                    QStringLiteral(": ") + scene.questionText,
                                picture});
     if (scene.runOver)

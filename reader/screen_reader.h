@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef LP_LINKS_lp_reader
+#error "reader/ stands above this library: only what links lp_reader includes its headers"
+#endif
+
 #include "quiz/control_surface.h"
 
 #include <QString>
@@ -9,7 +13,7 @@ class QObject;
 
 // Everything the window tells a screen reader, in one place: the names of the controls
 // whose captions alone say too little, the pictures' names and descriptions, and the
-// texts of each step of a run that the focused button carries. The window asks here
+// texts of each click of a run that the focused button carries. The window asks here
 // and sets what it is given; nothing here changes what is on screen.
 namespace lp::screen_reader {
 
@@ -18,7 +22,7 @@ QString levelButtonName(const QString& caption);
 // "Ответ A: луч", or "Ответ A" while no question is shown
 QString answerButtonName(const QString& letter, const QString& answer);
 // "Вопрос 3", "Вопрос 3: верно", "Вопрос 3: неверно"
-QString numberLabelName(const QString& number, Mark mark);
+QString numberLabelName(const QString& caption, Mark mark);
 
 // A picture's name: its role and number ("Рисунок к вопросу 4", "Ваша оценка — 5").
 QString pictureName(int number);
@@ -28,16 +32,16 @@ QString pictureDescription(int number);
 // What the window shows once a click has been handled, as far as a screen reader is
 // told of it.
 struct Scene {
-    int questionShown = 0;  // the question on screen, 1 to 10; 0 for none
-    bool runOver = false;   // the tenth answer was judged; only «оценка» is left
-    QString judgedMark;     // the name of the judged question's number label, or empty
-    QString questionNumber; // the shown question's number label, e.g. "3"
-    QString questionText;   // Label1
-    int seenPicture = 0;    // the picture the pupil sees (0 for none)
-    QString okCaption;      // the caption of "Ok"
+    int questionShown = 0; // the question on screen, 1 to 10; 0 for none
+    bool runOver = false;  // the tenth answer was judged; only «оценка» is left
+    QString judgedMark;    // the name of the judged question's number label, or empty
+    QString numberCaption; // the caption of the shown question's number label, e.g. "3"
+    QString questionText;  // Label1
+    int seenPicture = 0;   // the picture the pupil sees (0 for none)
+    QString okCaption;     // the caption of "Ok"
 };
 
-// What the buttons the focus moves to then carry, so that each step of a run is heard
+// What the buttons the focus moves to then carry, so that each click of a run is heard
 // where the focus lands.
 struct Narration {
     // The answer buttons' description while a question is shown: the previous

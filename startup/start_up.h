@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef LP_LINKS_lp_startup
+#error "startup/ stands above this library: only what links lp_startup includes its headers"
+#endif
+
 #include <QByteArray>
 
 #include <memory>
@@ -8,8 +12,8 @@
 class QApplication;
 
 // The program's start-up: the order of work that brings the window to its first paint
-// soonest (README, Performance). The program runs it whole (runProgram); the start-up
-// benchmark takes the same steps, with its own picture source.
+// soonest (docs/performance.md). The program runs it whole (runProgram); the start-up
+// benchmark does the same work in the same order, with its own picture source.
 namespace lp {
 
 class Form1;

@@ -94,7 +94,7 @@ private slots:
             key(Qt::Key_Tab);
         QCOMPARE(focused(), d.widget(Kind::Command, 2));
         key(Qt::Key_Space); // «начать»
-        QCOMPARE(d.form.runVariables().Step2.number(), 1);
+        QCOMPARE(d.form.runVariables().Step2.value(), 1);
         QCOMPARE(focused(), d.widget(Kind::Option, 4)); // on to the answers
 
         for (int n = 1; n <= 10; ++n) {
@@ -112,7 +112,7 @@ private slots:
             QCOMPARE(focused(), d.widget(Kind::Command, 2));
             key(Qt::Key_Space); // «ввод»
         }
-        QCOMPARE(d.form.runVariables().Score2.number(), 10);
+        QCOMPARE(d.form.runVariables().Score2.value(), 10);
         QCOMPARE(focused(), d.widget(Kind::Command, 1)); // on to «оценка»
         key(Qt::Key_Space);
         QCOMPARE(d.seenPicture(), 37);                   // grade 4, the best of level 2

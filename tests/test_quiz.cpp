@@ -168,7 +168,7 @@ private slots:
         d.press();
         d.press(); // question 1 unanswered
         QCOMPARE(d.backColor(6), kRed);
-        QCOMPARE(d.form.runVariables().Score1.number(), 0);
+        QCOMPARE(d.form.runVariables().Score1.value(), 0);
 
         // Level 1: question 2 is keyed A, question 3 D. A kept for both: green, then red.
         QCOMPARE(QuestionBank::at(1, 2).Key, 'A');
@@ -179,7 +179,7 @@ private slots:
         d.press();
         QCOMPARE(d.backColor(7), kGreen);
         QCOMPARE(d.backColor(8), kRed);
-        QCOMPARE(d.form.runVariables().Score1.number(), 1);
+        QCOMPARE(d.form.runVariables().Score1.value(), 1);
     }
 
     // Level 3 question 2 (key B): B gives green and a point, C gives red and none.
@@ -218,10 +218,10 @@ private slots:
         QCOMPARE(d.backColor(6), kDesigned);
         for (int n = 7; n <= 15; ++n)
             QVERIFY(!d.visible(Kind::Label, n));
-        QCOMPARE(d.form.runVariables().Score2.number(), 0);
+        QCOMPARE(d.form.runVariables().Score2.value(), 0);
         d.press(); // question 1 of level 2 is keyed A, still selected
         QCOMPARE(d.backColor(6), kGreen);
-        QCOMPARE(d.form.runVariables().Score2.number(), 1);
+        QCOMPARE(d.form.runVariables().Score2.value(), 1);
     }
 
     // Question 10 is judged on the 11th press, after its buttons were disabled.

@@ -246,28 +246,28 @@ private slots:
         d.level(3); // the level may be changed before "начать"
         checkState(d, levelChosen(3));
         QCOMPARE(d.visiblePictures(), (QList<int>{1, 4}));
-        QCOMPARE(d.form.runVariables().Step3.number(), 0);
+        QCOMPARE(d.form.runVariables().Step3.value(), 0);
 
         for (int k = 1; k <= 10; ++k) {
             d.press();
             checkState(d, answering(3, k));
-            QCOMPARE(d.form.runVariables().Step3.number(), k);
-            QCOMPARE(d.form.runVariables().Step1.number(), 0);
-            QCOMPARE(d.form.runVariables().Step2.number(), 0);
+            QCOMPARE(d.form.runVariables().Step3.value(), k);
+            QCOMPARE(d.form.runVariables().Step1.value(), 0);
+            QCOMPARE(d.form.runVariables().Step2.value(), 0);
             d.level(1); // locked during the run
             QVERIFY(d.value(3));
         }
         d.press();
         checkState(d, finished());
-        QCOMPARE(d.form.runVariables().Step3.number(), 11);
+        QCOMPARE(d.form.runVariables().Step3.value(), 11);
         d.press(); // there is no 12th press
-        QCOMPARE(d.form.runVariables().Step3.number(), 11);
+        QCOMPARE(d.form.runVariables().Step3.value(), 11);
         for (int n = 1; n <= 5; ++n)
             QVERIFY(d.caption(Kind::Label, n).isEmpty());
 
         d.grade();
         checkState(d, graded(35)); // nothing answered: grade 2
-        QCOMPARE(d.form.runVariables().Step3.number(), 0);
+        QCOMPARE(d.form.runVariables().Step3.value(), 0);
         d.grade(); // hidden now
         checkState(d, graded(35));
 
@@ -296,19 +296,19 @@ private slots:
     void secondRunStartsAfresh() {
         FormDriver d;
         d.playLevel(1);
-        QCOMPARE(d.form.runVariables().Score1.number(), 10);
+        QCOMPARE(d.form.runVariables().Score1.value(), 10);
         d.grade();
-        QCOMPARE(d.form.runVariables().Score1.number(), 10); // kept until "Ok"
+        QCOMPARE(d.form.runVariables().Score1.value(), 10); // kept until "Ok"
         d.ok();
-        QCOMPARE(d.form.runVariables().Score1.number(), 0);
-        QCOMPARE(d.form.runVariables().Score2.number(), 0);
+        QCOMPARE(d.form.runVariables().Score1.value(), 0);
+        QCOMPARE(d.form.runVariables().Score2.value(), 0);
         QCOMPARE(d.form.runVariables().Score3, 0);
         d.level(2);
         checkState(d, levelChosen(2));
         d.press();
         checkState(d, answering(2, 1));
-        QCOMPARE(d.form.runVariables().Step1.number(), 0);
-        QCOMPARE(d.form.runVariables().Step2.number(), 1);
+        QCOMPARE(d.form.runVariables().Step1.value(), 0);
+        QCOMPARE(d.form.runVariables().Step2.value(), 1);
         for (int n = 6; n <= 15; ++n)
             QCOMPARE(d.backColor(n), rgb(213, 214, 223));
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef LP_LINKS_lp_window
+#error "window/ stands above this library: only what links lp_window includes its headers"
+#endif
+
 #include "quiz/control_surface.h"
 
 #include <span>

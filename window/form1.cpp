@@ -290,7 +290,7 @@ void Form1::tellScreenReader() {
     if (judged >= 1)
         scene.judgedMark = surface_.label(numberLabel(judged))->accessibleName();
     if (scene.questionShown >= 1)
-        scene.questionNumber = surface_.label(numberLabel(scene.questionShown))->text();
+        scene.numberCaption = surface_.label(numberLabel(scene.questionShown))->text();
     scene.questionText = surface_.label(kQuestionLabel)->text();
     scene.seenPicture = surface_.seenPicture();
     scene.okCaption = surface_.button(Kind::Command, 3)->text();

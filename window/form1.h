@@ -1,5 +1,9 @@
 #pragma once
 
+#ifndef LP_LINKS_lp_window
+#error "window/ stands above this library: only what links lp_window includes its headers"
+#endif
+
 #include "window_surface.h"
 
 #include "quiz/quiz.h"
@@ -37,8 +41,8 @@ private:
     // Moves the keyboard focus, after a handler, to the button a pupil will want next.
     void settleFocus(Kind kind, int number);
     // After a handler (and once made): gives the controls what a screen reader says of
-    // them now (reader/): the answer buttons' and number labels' names, and the step
-    // the buttons the focus moves to describe.
+    // them now (reader/): the answer buttons' and number labels' names, and what the
+    // click changed, which the buttons the focus moves to describe.
     void tellScreenReader();
 
     std::unique_ptr<PictureSource> ownPictures_;

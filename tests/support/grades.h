@@ -20,7 +20,7 @@ inline int expectedGrade(int level, int score) {
 
 // The score a run keeps for a level: Score1, Score2 or Score3.
 inline int scoreOf(const RunVariables& vars, int level) {
-    return level == 1 ? vars.Score1.number() : level == 2 ? vars.Score2.number() : vars.Score3;
+    return level == 1 ? vars.Score1.value() : level == 2 ? vars.Score2.value() : vars.Score3;
 }
 
 } // namespace lp::test

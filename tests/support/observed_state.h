@@ -104,7 +104,7 @@ inline Observed observe(const Form1& form) {
         }
     });
     const RunVariables& r = form.runVariables();
-    const auto var = [](const VariantNumber& x) { return RunVar{x.isEmpty(), x.number()}; };
+    const auto var = [](const VariantNumber& x) { return RunVar{x.isEmpty(), x.value()}; };
     v.step = {RunVar{}, var(r.Step1), var(r.Step2), var(r.Step3)};
     v.score = {RunVar{}, var(r.Score1), var(r.Score2), RunVar{false, r.Score3}};
     return v;

@@ -88,7 +88,7 @@ inline QString summary(const FormDriver& d) {
         texts += d.caption(Kind::Label, n).isEmpty() ? 0 : 1;
     const RunVariables& r = d.form.runVariables();
     const auto var = [](const VariantNumber& v) {
-        return v.isEmpty() ? QStringLiteral("e") : QString::number(v.number());
+        return v.isEmpty() ? QStringLiteral("e") : QString::number(v.value());
     };
     return QStringLiteral("%1 | levels%2 answers%3 | sel %4 | pics %5 | nums %6 | texts %7 | "
                           "steps %8 %9 %10 | scores %11 %12 %13")
