@@ -15,14 +15,36 @@ set -euo pipefail
 e2e_dir=$(cd "$(dirname "$0")" && pwd)
 source "$e2e_dir/lib.sh"
 program=$1
-approved=${2:-$e2e_dir/../approved/orca-transcript.txt}
+approved=$(realpath -m "${2:-$e2e_dir/../approved/orca-transcript.txt}")
 received=${approved%.txt}.received.txt
-# Quiet for this long after a key: what the key made Orca say has all arrived.
-settle=2
+logs_kept=${approved%.txt}.received.logs
+# Quiet for this long (in tenths of a second) after a key: what the key made Orca say
+# has all arrived.
+settle=15
 
 work=$(mktemp -d)
-orca_cleanup() { # every process started here, by its PID, the X server last
-    e2e_cleanup
+# Ends every process started here, by its PID, the last started first (the X server
+# last). One that does not end within 5 s of SIGTERM (Orca may hang in its shutdown
+# once the program is gone) gets SIGKILL.
+orca_cleanup() {
+    local status=$? i pid
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[$i]}
+        kill "$pid" 2>/dev/null || continue
+        for _ in $(seq 1 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    # On a failure the logs stay, beside the received transcript: Orca's debug log says
+    # what it was told and what it spoke.
+    if [ "$status" != 0 ]; then
+        rm -rf "$logs_kept"
+        cp -r "$work/logs" "$logs_kept" 2>/dev/null && cp "$spoken" "$logs_kept/" 2>/dev/null &&
+            echo "Logs: $logs_kept"
+    fi
     rm -rf "$work"
 }
 trap orca_cleanup EXIT
@@ -31,13 +53,15 @@ trap orca_cleanup EXIT
 # user has set (a level chosen last, Orca's or speech-dispatcher's settings) changes
 # what is said.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/orca-settings" "$work/speechd/modules" "$work/logs"
+mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+mkdir -p "$work/orca-settings" "$work/speechd/modules" "$work/logs"
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY NO_AT_BRIDGE
 
 # Russian, as a Russian pupil's desktop runs: Orca's own words (roles, states, keys)
 # and speech-dispatcher's symbol table follow the locale. Made here when the machine
 # has no Russian locale.
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
+    mkdir -p "$work/locale"
     localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8" >/dev/null 2>&1 ||
         fail "cannot make the ru_RU.UTF-8 locale (localedef, package locales)"
     export LOCPATH=$work/locale
@@ -74,8 +98,8 @@ DefaultVoice "ru"
 EOF
 export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
 
-# Polls the size of spoken.txt until it has stayed the same for $settle seconds after
-# the first thing said, or for 15 s when nothing is. Fails after 90 s of speech.
+# Polls the size of spoken.txt until it has stayed the same for $settle tenths of a
+# second after the first thing said, or for 15 s when nothing is. Fails after 90 s.
 wait_for_quiet() {
     local size last quiet=0 heard=0 polls=0 need
     last=$(stat -c %s "$spoken")
@@ -89,7 +113,7 @@ wait_for_quiet() {
         else
             quiet=$((quiet + 1))
         fi
-        need=$((heard ? settle * 10 : 150))
+        need=$((heard ? settle : 150))
         [ "$quiet" -ge "$need" ] && break
         [ "$polls" -lt 900 ] || fail "Orca did not fall silent within 90 s"
     done
@@ -97,14 +121,24 @@ wait_for_quiet() {
 }
 
 transcript=$work/transcript.txt
-: >"$transcript"
+# Orca's echo of a key, the line it speaks as the key goes down, is left out of the
+# transcript: the focus's speech that follows interrupts it, and whether it reached the
+# synthesizer before that is a race.
+declare -A echo_of=([space]="пробел " [Tab]="табуляция ")
+{
+    echo "# What reached the synthesizer at each key: one line a message. Orca's echo of"
+    echo "# the keys (\"пробел\", \"табуляция\") is left out: the speech that follows cuts"
+    echo "# it off sooner or later."
+} >"$transcript"
 # Writes a heading for the step and what was said since it began.
-record() { # heading
-    local size
+record() { # heading [key]
+    local size leave_out=""
     size=$(stat -c %s "$spoken")
+    [ -z "${2:-}" ] || leave_out=${echo_of[$2]:-}
     {
         echo "## $1"
-        tail -c +"$((SAID_FROM + 1))" "$spoken" | head -c "$((size - SAID_FROM))"
+        tail -c +"$((SAID_FROM + 1))" "$spoken" | head -c "$((size - SAID_FROM))" |
+            if [ -n "$leave_out" ]; then grep -vxF -e "$leave_out" || true; else cat; fi
     } >>"$transcript"
 }
 
@@ -139,7 +173,7 @@ orca -u "$work/orca-settings" --debug-file "$work/logs/orca-debug.txt" \
 E2E_PIDS+=($!)
 SAID_FROM=0
 wait_for_quiet
-[ -s "$spoken" ] || fail "Orca said nothing on starting (log: $work/logs)"
+[ -s "$spoken" ] || fail "Orca said nothing on starting"
 record "Orca starts"
 
 # The program, with no accessibility variable: it learns from the session bus that a
@@ -158,6 +192,7 @@ record "the window opens"
 # wrong), grade 4.
 keys=(
     space space Right Tab space
+    KP_Enter             # Orca's "where am I": the focused answer and its description
     space Down Tab space # 1: B
     Down Tab space       # 2: C
     Up Tab space         # 3: B
@@ -175,7 +210,7 @@ for key in "${keys[@]}"; do
     SAID_FROM=$(stat -c %s "$spoken")
     xdotool key "$key"
     wait_for_quiet
-    record "$key"
+    record "$key" "$key"
 done
 
 if cmp -s "$transcript" "$approved"; then
