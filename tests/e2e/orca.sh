@@ -52,6 +52,7 @@ trap orca_cleanup EXIT
 # A home, runtime directory and configuration of this run's own: nothing the machine's
 # user has set (a level chosen last, Orca's or speech-dispatcher's settings) changes
 # what is said.
+desktop_runtime=${XDG_RUNTIME_DIR:-/run/user/$(id -u)}
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 mkdir -p "$work/orca-settings" "$work/speechd/modules" "$work/logs"
@@ -72,8 +73,15 @@ unset LC_ALL
 # speech-dispatcher with one output module: a generic module whose command appends the
 # text it is given, one line per message, to spoken.txt. No chunking at sentence ends
 # ("|" never occurs in what is said). Sound, for the icons it might play, goes nowhere.
+# With ORCA_LISTEN=1 the command first speaks the text with espeak-ng on the desktop's
+# sound (its runtime directory, where the sound server listens), for a person to hear
+# the run; the file then grows only once a text has been spoken.
 spoken=$work/spoken.txt
 : >"$spoken"
+aloud=""
+if [ "${ORCA_LISTEN:-0}" = 1 ]; then
+    aloud="printf '%s' \\'\$DATA\\' | XDG_RUNTIME_DIR=$desktop_runtime espeak-ng -v ru; "
+fi
 cat >"$work/speechd/speechd.conf" <<EOF
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
@@ -89,7 +97,7 @@ DefaultModule to-file
 DefaultLanguage "ru"
 EOF
 cat >"$work/speechd/modules/to-file.conf" <<EOF
-GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >> $spoken"
+GenericExecuteSynth "${aloud}printf '%s\\\\n' \'\$DATA\' >> $spoken"
 GenericMaxChunkLength 1000000
 GenericDelimiters "|"
 GenericLanguage "ru" "ru" "utf-8"
@@ -124,11 +132,11 @@ transcript=$work/transcript.txt
 # Orca's echo of a key, the line it speaks as the key goes down, is left out of the
 # transcript: the focus's speech that follows interrupts it, and whether it reached the
 # synthesizer before that is a race.
-declare -A echo_of=([space]="пробел " [Tab]="табуляция ")
+declare -A echo_of=([space]="пробел " [Tab]="табуляция " [KP_Enter]="return ")
 {
     echo "# What reached the synthesizer at each key: one line a message. Orca's echo of"
-    echo "# the keys (\"пробел\", \"табуляция\") is left out: the speech that follows cuts"
-    echo "# it off sooner or later."
+    echo "# the keys (\"пробел\", \"табуляция\", \"return\") is left out: the speech that"
+    echo "# follows cuts it off sooner or later."
 } >"$transcript"
 # Writes a heading for the step and what was said since it began.
 record() { # heading [key]
