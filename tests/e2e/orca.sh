@@ -22,6 +22,9 @@ logs_kept=${approved%.txt}.received.logs
 # has all arrived.
 settle=15
 
+for tool in orca speech-dispatcher dbus-daemon xdotool localedef; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+done
 work=$(mktemp -d)
 # Ends every process started here, by its PID, the last started first (the X server
 # last). One that does not end within 5 s of SIGTERM (Orca may hang in its shutdown
@@ -72,7 +75,8 @@ unset LC_ALL
 
 # speech-dispatcher with one output module: a generic module whose command appends the
 # text it is given, one line per message, to spoken.txt. No chunking at sentence ends
-# ("|" never occurs in what is said). Sound, for the icons it might play, goes nowhere.
+# ("|" never occurs in what is said). The module puts the text in place of the first
+# $DATA only, hence the variable t. Sound, for the icons it might play, goes nowhere.
 # With ORCA_LISTEN=1 the command first speaks the text with espeak-ng on the desktop's
 # sound (its runtime directory, where the sound server listens), for a person to hear
 # the run; the file then grows only once a text has been spoken.
@@ -80,7 +84,7 @@ spoken=$work/spoken.txt
 : >"$spoken"
 aloud=""
 if [ "${ORCA_LISTEN:-0}" = 1 ]; then
-    aloud="printf '%s' \\'\$DATA\\' | XDG_RUNTIME_DIR=$desktop_runtime espeak-ng -v ru; "
+    aloud="printf '%s' \\\"\$t\\\" | XDG_RUNTIME_DIR=$desktop_runtime espeak-ng -v ru; "
 fi
 cat >"$work/speechd/speechd.conf" <<EOF
 AudioOutputMethod "alsa"
@@ -97,7 +101,7 @@ DefaultModule to-file
 DefaultLanguage "ru"
 EOF
 cat >"$work/speechd/modules/to-file.conf" <<EOF
-GenericExecuteSynth "${aloud}printf '%s\\\\n' \'\$DATA\' >> $spoken"
+GenericExecuteSynth "t=\'\$DATA\'; ${aloud}printf '%s\\\\n' \"\$t\" >> $spoken"
 GenericMaxChunkLength 1000000
 GenericDelimiters "|"
 GenericLanguage "ru" "ru" "utf-8"
