@@ -26,16 +26,22 @@ for tool in orca speech-dispatcher dbus-daemon xdotool localedef; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 work=$(mktemp -d)
+# True while the process runs: not ended, nor ended and waiting to be reaped.
+running() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
+}
 # Ends every process started here, by its PID, the last started first (the X server
-# last). One that does not end within 5 s of SIGTERM (Orca may hang in its shutdown
-# once the program is gone) gets SIGKILL.
+# last). One still running 5 s after SIGTERM (Orca may hang in its shutdown once the
+# program is gone) gets SIGKILL.
 orca_cleanup() {
     local status=$? i pid
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${E2E_PIDS[$i]}
         kill "$pid" 2>/dev/null || continue
         for _ in $(seq 1 50); do
-            kill -0 "$pid" 2>/dev/null || break
+            running "$pid" || break
             sleep 0.1
         done
         kill -KILL "$pid" 2>/dev/null || true
@@ -45,7 +51,7 @@ orca_cleanup() {
     # what it was told and what it spoke.
     if [ "$status" != 0 ]; then
         rm -rf "$logs_kept"
-        cp -r "$work/logs" "$logs_kept" 2>/dev/null && cp "$spoken" "$logs_kept/" 2>/dev/null &&
+        cp -r "$work/logs" "$logs_kept" 2>/dev/null && cp "${spoken:-}" "$logs_kept/" 2>/dev/null &&
             echo "Logs: $logs_kept"
     fi
     rm -rf "$work"
