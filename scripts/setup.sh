@@ -35,6 +35,11 @@ test_packages=(
     python3 python3-xlib xvfb xauth xdotool x11-utils imagemagick
     # tests through the accessibility bus, as a screen reader reads the window
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
+    # tests: the real screen reader, speaking Russian, heard through speech-dispatcher
+    # (whose generic output module writes what it would say to a file), the Russian
+    # locale's source for localedef, and espeak-ng, the synthesizer to check by ear or
+    # with `espeak-ng -v ru -x` how a spoken text is read
+    orca speech-dispatcher locales espeak-ng
     # the program natively on Wayland: the toolkit's Wayland platform, and a private
     # headless compositor with its screenshot tool for the tests
     qt6-wayland weston
