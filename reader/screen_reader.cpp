@@ -1,10 +1,15 @@
 #include "screen_reader.h"
 
+#include "base/numbering.h"
 #include "pictures/picture_set.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace lp::screen_reader {
 
@@ -25,10 +30,6 @@ QString joined(const QStringList& parts) {
         if (!part.isEmpty())
             spoken << sentence(part);
     return spoken.join(QLatin1Char(' '));
-}
-
-QString pictureSentence(const QString& picture) {
-    return picture.isEmpty() ? QString() : QStringLiteral("Рисунок: ") + picture;
 }
 
 // An option button to a screen reader: a radio button, selected by its press action
@@ -56,6 +57,20 @@ public:
         QAccessibleWidget::doAction(action);
     }
 
+    // Not labelled by its frame: a screen reader names the frame when the focus comes
+    // into it; told as the button's label it is said again at every arrow among the
+    // buttons, since the screen reader cannot tell that they share the frame.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto all = QAccessibleWidget::relations(match);
+        QAccessibleInterface* frame =
+            QAccessible::queryAccessibleInterface(widget()->parentWidget());
+        all.removeIf([frame](const auto& relation) {
+            return relation.second == QAccessible::Label && relation.first == frame;
+        });
+        return all;
+    }
+
 private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
@@ -81,40 +96,122 @@ private:
 } // namespace
 
 QString levelButtonName(const QString& caption) {
-    return QStringLiteral("Уровень: ") + caption;
+    return QStringLiteral("Уровень ") + caption;
+}
+
+QString letterName(const QString& letter) {
+    static const QHash<QString, QString> names{{QStringLiteral("A"), QStringLiteral("а")},
+                                               {QStringLiteral("B"), QStringLiteral("бэ")},
+                                               {QStringLiteral("C"), QStringLiteral("цэ")},
+                                               {QStringLiteral("D"), QStringLiteral("дэ")}};
+    return names.value(letter, letter);
 }
 
 QString answerButtonName(const QString& letter, const QString& answer) {
-    return QStringLiteral("Ответ ") + letter +
-           (answer.isEmpty() ? QString() : QStringLiteral(": ") + answer);
+    return QStringLiteral("Ответ ") + letterName(letter) +
+           (answer.isEmpty() ? QString() : QStringLiteral(", ") + spokenNumbers(answer));
 }
 
 QString numberLabelName(const QString& caption, Mark mark) {
     const QString name = QStringLiteral("Вопрос ") + caption;
     switch (mark) {
     case Mark::Right:
-        return name + QStringLiteral(": верно");
+        return name + QStringLiteral(", верно");
     case Mark::Wrong:
-        return name + QStringLiteral(": неверно");
+        return name + QStringLiteral(", неверно");
     case Mark::Unmarked:
         break;
     }
     return name;
 }
 
+QString spokenNumbers(const QString& shown) {
+    // Russian numerals agree with the number before them by its last digits: 1 and 21
+    // take one form, 2 to 4 and 22 to 24 a second, the rest (11 to 14 too) a third.
+    enum class Agreement { One, Few, Many };
+    const auto agreementOf = [](const QString& digits) {
+        const int last2 = digits.right(2).toInt();
+        if (last2 % 10 == 1 && last2 != 11)
+            return Agreement::One;
+        if (last2 % 10 >= 2 && last2 % 10 <= 4 && (last2 < 12 || last2 > 14))
+            return Agreement::Few;
+        return Agreement::Many;
+    };
+    const auto replaceAll = [](const QString& text, const QRegularExpression& pattern,
+                               const auto& spell) {
+        QString out;
+        qsizetype from = 0;
+        for (auto it = pattern.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out += text.mid(from, m.capturedStart() - from) + spell(m);
+            from = m.capturedEnd();
+        }
+        return out + text.mid(from);
+    };
+
+    // "8,3" as "8 целых 3 десятых", "1,732" as "1 целая 732 тысячных".
+    static const QRegularExpression decimal(QStringLiteral("(\\d+),(\\d{1,3})(?!\\d)"));
+    QString spoken = replaceAll(shown, decimal, [&](const QRegularExpressionMatch& m) {
+        static const char* const parts[] = {"десят", "сот", "тысячн"};
+        const QString whole = m.captured(1), fraction = m.captured(2);
+        const QString part = QString::fromUtf8(parts[fraction.size() - 1]);
+        const bool one = agreementOf(fraction) == Agreement::One;
+        return whole +
+               (agreementOf(whole) == Agreement::One ? QStringLiteral(" целая ")
+                                                     : QStringLiteral(" целых ")) +
+               QString::number(fraction.toInt()) + QLatin1Char(' ') + part +
+               (one ? QStringLiteral("ая") : QStringLiteral("ых"));
+    });
+
+    // "95 млрд." as "95 миллиардов", and a fraction of a billion "миллиарда".
+    static const QRegularExpression billions(
+        QStringLiteral("(\\d+)( цел(?:ая|ых) \\d+ \\S+)? млрд\\."));
+    spoken = replaceAll(spoken, billions, [&](const QRegularExpressionMatch& m) {
+        const QString whole = m.captured(1);
+        QString word = QStringLiteral("миллиардов");
+        if (!m.captured(2).isEmpty() || agreementOf(whole) == Agreement::Few)
+            word = QStringLiteral("миллиарда");
+        else if (agreementOf(whole) == Agreement::One)
+            word = QStringLiteral("миллиард");
+        return whole + m.captured(2) + QLatin1Char(' ') + word;
+    });
+    return spoken;
+}
+
 Narration narrate(const Scene& scene) {
     const QString picture =
-        scene.seenPicture != 0 ? pictureSentence(pictureDescription(scene.seenPicture)) : QString();
+        scene.seenPicture != 0 ? QStringLiteral("Рисунок. ") + pictureDescription(scene.seenPicture)
+                               : QString();
     Narration told;
+    for (int level = 1; level <= numbering::kLevels; ++level)
+        told.levels << joined({scene.levelChosen ? QString()
+                                                 : QStringLiteral("Уровень не выбран, кнопка "
+                                                                  "начать пока недоступна. "
+                                                                  "Выберите уровень стрелками"),
+                               pictureDescription(numbering::levelTablePicture(level))});
     if (!scene.runOver && scene.questionShown >= 1)
         told.answers = joined({scene.judgedMark,
                                QStringLiteral("Вопрос ") + scene.numberCaption +
-                                   QStringLiteral(": ") + scene.questionText,
+                                   QStringLiteral(". ") + spokenNumbers(scene.questionText),
                                picture});
-    if (scene.runOver)
-        told.gradeButton = joined({scene.judgedMark, QStringLiteral("Тест окончен"), picture});
-    if (scene.seenPicture != 0 && PictureSet::info(scene.seenPicture).role == PictureRole::Grade)
-        told.okName = sentence(pictureName(scene.seenPicture)) + QLatin1Char(' ') + scene.okCaption;
+    if (scene.runOver) {
+        // All ten marks, as a seeing pupil sees the row of coloured numbers.
+        QStringList parts{QStringLiteral("Тест окончен")};
+        const auto right = std::count(scene.marks.begin(), scene.marks.end(), Mark::Right);
+        parts << QStringLiteral("Верных ответов %1 из %2").arg(right).arg(scene.marks.size());
+        for (qsizetype n = 0; n < scene.marks.size(); ++n)
+            parts << numberLabelName(QString::number(n + 1), scene.marks[n]);
+        parts << picture;
+        told.gradeButton = joined(parts);
+    }
+    if (scene.seenPicture != 0) {
+        const PictureRole role = PictureSet::info(scene.seenPicture).role;
+        if (role == PictureRole::Grade)
+            told.okName =
+                sentence(pictureName(scene.seenPicture)) + QLatin1Char(' ') + scene.okCaption;
+        if (role == PictureRole::Title)
+            told.okDescription = pictureDescription(scene.seenPicture);
+    }
     return told;
 }
 

@@ -6,6 +6,7 @@
 
 #include "quiz/control_surface.h"
 
+#include <QList>
 #include <QString>
 
 class QAccessibleInterface;
@@ -17,12 +18,24 @@ class QObject;
 // and sets what it is given; nothing here changes what is on screen.
 namespace lp::screen_reader {
 
-// "Уровень: простой"
+// The program's own words are written to be heard at a screen reader's default
+// punctuation level, which names most marks aloud ("двоеточие", "длинное тире", the
+// quotation marks): they hold only full stops and commas.
+
+// "Уровень простой"
 QString levelButtonName(const QString& caption);
-// "Ответ A: луч", or "Ответ A" while no question is shown
+// An answer letter as a Russian speaker names it: "а", "бэ", "цэ", "дэ".
+QString letterName(const QString& letter);
+// "Ответ бэ, луч", or "Ответ бэ" while no question is shown
 QString answerButtonName(const QString& letter, const QString& answer);
-// "Вопрос 3", "Вопрос 3: верно", "Вопрос 3: неверно"
+// "Вопрос 3", "Вопрос 3, верно", "Вопрос 3, неверно"
 QString numberLabelName(const QString& caption, Mark mark);
+// A question's or answer's text as it is spoken: the same words, with each number in a
+// form the speech synthesizer reads as that number. Speech splits a decimal comma into
+// two numbers ("8,3" is heard as "8" and "3"), and spells out "млрд." letter by letter,
+// so "8,3 мин" is spoken "8 целых 3 десятых мин" and "9,5 млрд. км" "9 целых 5 десятых
+// миллиарда км".
+QString spokenNumbers(const QString& shown);
 
 // A picture's name: its role and number ("Рисунок к вопросу 4", "Ваша оценка — 5").
 QString pictureName(int number);
@@ -32,28 +45,37 @@ QString pictureDescription(int number);
 // What the window shows once a click has been handled, as far as a screen reader is
 // told of it.
 struct Scene {
-    int questionShown = 0; // the question on screen, 1 to 10; 0 for none
-    bool runOver = false;  // the tenth answer was judged; only «оценка» is left
-    QString judgedMark;    // the name of the judged question's number label, or empty
-    QString numberCaption; // the caption of the shown question's number label, e.g. "3"
-    QString questionText;  // Label1
-    int seenPicture = 0;   // the picture the pupil sees (0 for none)
-    QString okCaption;     // the caption of "Ok"
+    int questionShown = 0;    // the question on screen, 1 to 10; 0 for none
+    bool runOver = false;     // the tenth answer was judged; only «оценка» is left
+    QString judgedMark;       // the name of the judged question's number label, or empty
+    QString numberCaption;    // the caption of the shown question's number label, e.g. "3"
+    QString questionText;     // Label1
+    QList<Mark> marks;        // the marks of the number labels, question 1 first
+    bool levelChosen = false; // one of the level buttons is selected
+    int seenPicture = 0;      // the picture the pupil sees (0 for none)
+    QString okCaption;        // the caption of "Ok"
 };
 
 // What the buttons the focus moves to then carry, so that each click of a run is heard
-// where the focus lands.
+// where the focus lands, once.
 struct Narration {
-    // The answer buttons' description while a question is shown: the previous
-    // question's mark, the question and the picture seen.
-    // "Вопрос 1: верно. Вопрос 2: Солнце - это … Рисунок: …"
+    // The level buttons' descriptions, level 1 first: the level's table of grades, and
+    // before a level is chosen first why «начать» cannot be pressed yet.
+    QList<QString> levels;
+    // While a question is shown, the answer buttons' description: the previous
+    // question's mark, the question and the picture seen. Spoken when the focus comes
+    // to the answers, and on request ("where am I"), not as the arrows move among them.
+    // "Вопрос 1, верно. Вопрос 2. Солнце - это … Рисунок. …"
     QString answers;
-    // «оценка»'s description once the run is over: the last mark and the end picture.
-    // "Вопрос 10: неверно. Тест окончен. Рисунок: …"
+    // «оценка»'s description once the run is over: the end, the count of right answers,
+    // the ten marks and the end picture.
+    // "Тест окончен. Верных ответов 7 из 10. Вопрос 1, верно. … Рисунок. …"
     QString gradeButton;
-    // "Ok"'s name while a grade is shown, the grade first: "Ваша оценка — 4. Ok";
+    // "Ok"'s name while a grade is shown, the grade first: "Ваша оценка 4. Ok";
     // empty otherwise (its caption names it).
     QString okName;
+    // "Ok"'s description while the title picture is seen: the title's words.
+    QString okDescription;
 };
 Narration narrate(const Scene& scene);
 

@@ -72,7 +72,7 @@ private slots:
     void initTestCase() { setUpApplication(); }
 
     // A whole run with keys only, as a pupil without a mouse takes it: Space presses the
-    // focused button, the arrow keys move within a group of option buttons, Tab goes on.
+    // focused button, the arrow keys choose within a group of option buttons, Tab goes on.
     void keyboardOnlyRun() {
         FormDriver d;
         QVERIFY(activate(d));
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(focused(), d.widget(Kind::Option, 1)); // on to the levels
         key(Qt::Key_Space);                             // «простой»
         QVERIFY(d.value(1));
-        key(Qt::Key_Right); // the arrow moves the choice to «средний»
+        key(Qt::Key_Right); // the arrow chooses «средний»
         QVERIFY(d.value(2));
         QCOMPARE(d.seenPicture(), 3);
         QVERIFY(d.enabled(Kind::Command, 2));
@@ -98,9 +98,9 @@ private slots:
         QCOMPARE(focused(), d.widget(Kind::Option, 4)); // on to the answers
 
         for (int n = 1; n <= 10; ++n) {
-            // Choose the key's letter: Space on A, then the arrows down to it.
+            // Choose the key's letter with the arrows.
             const int target = test::FormDriver::answerOption(QuestionBank::at(2, n).Key);
-            if (!d.value(4) && !d.value(5) && !d.value(6) && !d.value(7))
+            if (focused() == d.widget(Kind::Option, target))
                 key(Qt::Key_Space);
             while (focused() != d.widget(Kind::Option, target)) {
                 const int at = focused()->objectName().mid(6).toInt();
@@ -119,13 +119,132 @@ private slots:
         QCOMPARE(focused(), d.widget(Kind::Command, 3)); // and back to "Ok"
     }
 
-    // Enter presses nothing: the window has no default button.
-    void enterPressesNothing() {
+    // Space, Return and the keypad's Enter each press the focused button.
+    void pressKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void pressKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         FormDriver d;
-        QApplication::setActiveWindow(&d.form);
-        QVERIFY(QTest::qWaitForWindowActive(&d.form));
-        QTest::keyClick(d.form.windowHandle(), Qt::Key_Return);
-        QVERIFY(d.visible(Kind::Command, 3));
+        QVERIFY(activate(d));
+        const auto press = [&] {
+            QTest::keyClick(d.form.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+        press(); // "Ok"
+        QVERIFY(!d.visible(Kind::Command, 3));
+        QCOMPARE(focused(), d.widget(Kind::Option, 1));
+        press(); // «простой», as a click chooses it
+        QVERIFY(d.value(1));
+        QCOMPARE(d.seenPicture(), 2);
+        QVERIFY(d.enabled(Kind::Command, 2));
+    }
+
+    // Before a level is chosen «начать» is disabled, so Tab has nowhere else to go: it
+    // moves among the level buttons without choosing, and each says why the way on is
+    // closed. Once a level is chosen, Tab goes on to «начать» and the level buttons say
+    // only their tables.
+    void tabBeforeALevelTellsWhy() {
+        FormDriver d;
+        QVERIFY(activate(d));
+        const auto key = [&](Qt::Key k) { QTest::keyClick(d.form.windowHandle(), k); };
+        const QString why = QStringLiteral(
+            "Уровень не выбран, кнопка начать пока недоступна. Выберите уровень стрелками. ");
+        const QString table2 = QStringLiteral(
+            "Таблица оценок среднего уровня. Максимальная оценка четыре балла. От нуля до "
+            "четырёх правильных ответов, оценка два. От пяти до семи, оценка три. От восьми до "
+            "десяти, оценка четыре.");
+        key(Qt::Key_Space); // "Ok"
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), d.widget(Kind::Option, 2));
+        QCOMPARE(heardAtFocus().description, why + table2);
+        QVERIFY(!d.value(1) && !d.value(2) && !d.value(3));
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), d.widget(Kind::Option, 3));
+        key(Qt::Key_Tab); // round to the first
+        QCOMPARE(focused(), d.widget(Kind::Option, 1));
+        key(Qt::Key_Backtab);
+        QCOMPARE(focused(), d.widget(Kind::Option, 3));
+        QVERIFY(!d.value(1) && !d.value(2) && !d.value(3));
+
+        key(Qt::Key_Left); // «средний» chosen
+        QCOMPARE(heardAtFocus().description, table2);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), d.widget(Kind::Command, 2));
+    }
+
+    // The step (the question and its picture) is heard where the focus comes to the
+    // answers, and again on request, but not at each arrow among the answers: the answer
+    // button the arrow moved to holds its description back for a moment, then has it
+    // again for the screen reader's "where am I".
+    void stepHeardOnceAmongTheAnswers() {
+        FormDriver d;
+        QVERIFY(activate(d));
+        const auto key = [&](Qt::Key k) { QTest::keyClick(d.form.windowHandle(), k); };
+        key(Qt::Key_Space); // "Ok"
+        key(Qt::Key_Right); // «средний»
+        d.click(Kind::Command, 2);
+        const QString step = heardAtFocus().description;
+        QVERIFY2(step.startsWith(QStringLiteral("Вопрос 1. Сколько времени свет идет от Солнца до "
+                                                "Земли? Рисунок. Звёздное небо.")),
+                 qPrintable(step));
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), d.widget(Kind::Option, 5));
+        QCOMPARE(heardAtFocus().name, QStringLiteral("Ответ бэ, 50 мин"));
+        QCOMPARE(heardAtFocus().description, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(heardAtFocus().description, step, 3000);
+        key(Qt::Key_Up);
+        QCOMPARE(heardAtFocus().description, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(heardAtFocus().description, step, 3000);
+    }
+
+    // In each group every arrow key chooses, from the first press, and wraps round:
+    // Right and Down to the next button, Left and Up to the previous one. The choice is
+    // a click: the level's table shows at once.
+    void arrowsChoose() {
+        FormDriver d;
+        QVERIFY(activate(d));
+        const auto key = [&](Qt::Key k) { QTest::keyClick(d.form.windowHandle(), k); };
+        key(Qt::Key_Space); // "Ok": the focus on «простой», no level chosen yet
+        QCOMPARE(focused(), d.widget(Kind::Option, 1));
+        QVERIFY(!d.value(1) && !d.value(2) && !d.value(3));
+
+        struct Step {
+            Qt::Key key;
+            int chosen;  // the option button chosen and focused after the key
+            int picture; // the picture the pupil sees
+        };
+        const Step levels[] = {
+            {Qt::Key_Right, 2, 3}, {Qt::Key_Left, 1, 2}, {Qt::Key_Left, 3, 4},
+            {Qt::Key_Down, 1, 2},  {Qt::Key_Up, 3, 4},   {Qt::Key_Up, 2, 3},
+        };
+        for (const Step& step : levels) {
+            key(step.key);
+            QCOMPARE(focused(), d.widget(Kind::Option, step.chosen));
+            QVERIFY(d.value(step.chosen));
+            QCOMPARE(d.seenPicture(), step.picture);
+            QVERIFY(d.enabled(Kind::Command, 2));
+        }
+
+        d.click(Kind::Command, 2); // «начать» at «средний»: question 1, nothing answered
+        QCOMPARE(focused(), d.widget(Kind::Option, 4));
+        QVERIFY(!d.value(4) && !d.value(5) && !d.value(6) && !d.value(7));
+        const Step answers[] = {
+            {Qt::Key_Down, 5, 15}, {Qt::Key_Up, 4, 15},    {Qt::Key_Up, 7, 15},
+            {Qt::Key_Down, 4, 15}, {Qt::Key_Right, 5, 15}, {Qt::Key_Left, 4, 15},
+        };
+        for (const Step& step : answers) {
+            key(step.key);
+            QCOMPARE(focused(), d.widget(Kind::Option, step.chosen));
+            QVERIFY(d.value(step.chosen));
+            QCOMPARE(d.seenPicture(), step.picture);
+        }
+        // The level's buttons are disabled in a run: the arrows never reach them.
+        QVERIFY(d.value(2));
     }
 
     // The focused button carries a dotted frame that stands out on its face, whatever
@@ -167,17 +286,17 @@ private slots:
         QCOMPARE(accessibleText(d.widget(Kind::Command, 3), QAccessible::Name),
                  QStringLiteral("Ok"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 1), QAccessible::Name),
-                 QStringLiteral("Уровень: простой"));
+                 QStringLiteral("Уровень простой"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 3), QAccessible::Name),
-                 QStringLiteral("Уровень: сложный"));
+                 QStringLiteral("Уровень сложный"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name),
-                 QStringLiteral("Ответ A"));
+                 QStringLiteral("Ответ а"));
         QCOMPARE(accessibleText(d.widget(Kind::Label, 6), QAccessible::Name),
                  QStringLiteral("Вопрос 1"));
         QCOMPARE(accessibleText(d.widget(Kind::Frame, 3), QAccessible::Name),
                  QStringLiteral("варианты ответов"));
         QCOMPARE(accessibleText(d.widget(Kind::Image, 1), QAccessible::Name),
-                 QStringLiteral("Титульный рисунок"));
+                 QStringLiteral("Титульный рисунок. Тест. Световые явления"));
         QCOMPARE(accessibleRole(d.widget(Kind::Image, 1)), QAccessible::Graphic);
 
         QCOMPARE(accessibleRole(d.widget(Kind::Option, 2)), QAccessible::RadioButton);
@@ -192,14 +311,19 @@ private slots:
         QVERIFY(level2->state().checked);
         d.level(3);
         QCOMPARE(accessibleText(d.widget(Kind::Image, 4), QAccessible::Name),
-                 QStringLiteral("Таблица оценок: сложный уровень"));
+                 QStringLiteral("Таблица оценок, сложный уровень"));
         QVERIFY(accessibleText(d.widget(Kind::Image, 4), QAccessible::Description)
-                    .contains("от 9 до 10 — оценка 5"));
+                    .contains("От девяти до десяти, оценка пять."));
         d.press();
         const Question& q1 = QuestionBank::at(3, 1);
         QCOMPARE(accessibleText(d.widget(Kind::Label, 1), QAccessible::Name), toQString(q1.Text));
+        QCOMPARE(toQString(q1.Answers[0]), QStringLiteral("9,5 млрд. км"));
+        QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name),
+                 QStringLiteral("Ответ а, 9 целых 5 десятых миллиарда км"));
+        QCOMPARE(accessibleText(d.widget(Kind::Option, 5), QAccessible::Name),
+                 QStringLiteral("Ответ бэ, 95 миллиардов км"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 7), QAccessible::Name),
-                 "Ответ D: " + toQString(q1.Answers[3]));
+                 QStringLiteral("Ответ дэ, 9500 миллиардов км"));
         QCOMPARE(accessibleText(d.widget(Kind::Command, 2), QAccessible::Name),
                  QStringLiteral("ввод"));
         QCOMPARE(accessibleText(d.widget(Kind::Image, 25), QAccessible::Name),
@@ -212,18 +336,18 @@ private slots:
         d.answer(QuestionBank::at(3, 2).Key == 'A' ? 'B' : 'A');
         d.press(); // question 2 wrong
         QCOMPARE(accessibleText(d.widget(Kind::Label, 6), QAccessible::Name),
-                 QStringLiteral("Вопрос 1: верно"));
+                 QStringLiteral("Вопрос 1, верно"));
         QCOMPARE(accessibleText(d.widget(Kind::Label, 7), QAccessible::Name),
-                 QStringLiteral("Вопрос 2: неверно"));
+                 QStringLiteral("Вопрос 2, неверно"));
         QCOMPARE(accessibleText(d.widget(Kind::Label, 8), QAccessible::Name),
                  QStringLiteral("Вопрос 3"));
         for (int k = 0; k < 8; ++k)
             d.press();
         QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name),
-                 QStringLiteral("Ответ A"));
+                 QStringLiteral("Ответ а"));
         d.grade();
         QCOMPARE(accessibleText(d.widget(Kind::Image, 35), QAccessible::Name),
-                 QStringLiteral("Ваша оценка — 2"));
+                 QStringLiteral("Ваша оценка 2"));
         QCOMPARE(accessibleText(d.widget(Kind::Label, 6), QAccessible::Name),
                  QStringLiteral("Вопрос 1"));
         // Hidden controls are not shown to the screen reader.
@@ -266,20 +390,22 @@ private slots:
             return;                                                                                \
     } while (false)
 
-        CHECK(pressHeard(), "Уровень: простой", "Таблица оценок простого уровня.", 1, "Ok");
+        CHECK(pressHeard(), "Уровень простой",
+              "Уровень не выбран, кнопка начать пока недоступна. Выберите уровень стрелками. "
+              "Таблица оценок простого уровня.",
+              1, "Ok");
         QCOMPARE(d.seenPicture(), 1); // no level chosen yet: the title picture
-        key(Qt::Key_Space);           // «простой», then the arrow on to «средний»
-        key(Qt::Key_Right);
-        CHECK(heardAtFocus(), "Уровень: средний",
-              "Таблица оценок среднего уровня. Заголовок: «средний уровень, максимальная оценка "
-              "четыре балла». Правильные ответы и оценка: от 0 до 4 — оценка 2; от 5 до 7 — "
-              "оценка 3; от 8 до 10 — оценка 4.",
+        key(Qt::Key_Right);           // the arrow chooses «средний»
+        CHECK(heardAtFocus(), "Уровень средний",
+              "Таблица оценок среднего уровня. Максимальная оценка четыре балла. От нуля до "
+              "четырёх правильных ответов, оценка два. От пяти до семи, оценка три. От восьми "
+              "до десяти, оценка четыре.",
               3, "level");
         while (focused() != d.widget(Kind::Command, 2))
             key(Qt::Key_Tab);
-        CHECK(pressHeard(), "Ответ A: 8,3 мин",
-              "Вопрос 1: Сколько времени свет идет от Солнца до Земли? Рисунок: Звёздное небо. "
-              "От Солнца к Земле идёт жёлтая стрелка с надписью «150 000 000 км».",
+        CHECK(pressHeard(), "Ответ а, 8 целых 3 десятых мин",
+              "Вопрос 1. Сколько времени свет идет от Солнца до Земли? Рисунок. Звёздное небо. "
+              "От Солнца к Земле идёт жёлтая стрелка с надписью 150 миллионов километров.",
               15, "«начать»");
 
         // The answer chosen for each question (the key, or another letter for the two
@@ -291,53 +417,57 @@ private slots:
             int seen;
         };
         const Step steps[] = {
-            {'A', "Ответ A: расплавленных металлов",
-             "Вопрос 1: верно. Вопрос 2: Солнце - это раскаленный шар, состоящий из… Рисунок: "
+            {'A', "Ответ а, расплавленных металлов",
+             "Вопрос 1, верно. Вопрос 2. Солнце - это раскаленный шар, состоящий из… Рисунок. "
              "Звёздное небо, вверху справа большое сияющее Солнце",
              16},
-            {'B', "Ответ B: луч",
-             "Вопрос 2: неверно. Вопрос 3: Линия, вдоль которой распространяется свет, "
-             "называется… Рисунок: Смеющаяся девочка с косичками",
+            {'B', "Ответ бэ, луч",
+             "Вопрос 2, неверно. Вопрос 3. Линия, вдоль которой распространяется свет, "
+             "называется… Рисунок. Смеющаяся девочка с косичками",
              17},
-            {'B', "Ответ B: 20 градусов",
-             "Вопрос 3: верно. Вопрос 4: Каков угол отражения, если Солнце находится на высоте "
-             "20 градусов? Рисунок: Горизонтальная линия — земля",
+            {'B', "Ответ бэ, 20 градусов",
+             "Вопрос 3, верно. Вопрос 4. Каков угол отражения, если Солнце находится на высоте "
+             "20 градусов? Рисунок. Горизонтальная линия изображает землю",
              18},
-            {'D', "Ответ D: не хватает данных для ответа",
-             "Вопрос 4: верно. Вопрос 5: Предмет переставили в два раза дальше от зеркала. "
-             "Рисунок: Мужчина несёт холодильник",
+            {'D', "Ответ дэ, не хватает данных для ответа",
+             "Вопрос 4, верно. Вопрос 5. Предмет переставили в два раза дальше от зеркала. "
+             "Рисунок. Мужчина несёт холодильник",
              19},
-            {'A', "Ответ A: 300000 км/с",
-             "Вопрос 5: верно. Вопрос 6: Определите скорость света в жидкости. Рисунок: Две "
-             "среды: сверху «воздух», снизу жидкость с подписью «n=2».",
+            {'A', "Ответ а, 300000 км/с",
+             "Вопрос 5, верно. Вопрос 6. Определите скорость света в жидкости. Рисунок. Две "
+             "среды. Сверху надпись воздух, снизу жидкость с надписью эн равно 2",
              20},
-            {'B', "Ответ B: 1",
-             "Вопрос 6: верно. Вопрос 7: В каком направлении пойдет луч света после "
-             "преломления? Рисунок: Сверху «воздух», снизу «стекло»",
+            {'B', "Ответ бэ, 1",
+             "Вопрос 6, верно. Вопрос 7. В каком направлении пойдет луч света после "
+             "преломления? Рисунок. Сверху надпись воздух, снизу стекло",
              21},
-            {'A', "Ответ A: у красных лучей больше яркость",
-             "Вопрос 7: неверно. Вопрос 8: Аварийные сигналы красного цвета. Почему? Рисунок: "
+            {'A', "Ответ а, у красных лучей больше яркость",
+             "Вопрос 7, неверно. Вопрос 8. Аварийные сигналы красного цвета. Почему? Рисунок. "
              "Большой красный вопросительный знак",
              22},
-            {'C', "Ответ C: 5 дптр",
-             "Вопрос 8: верно. Вопрос 9: Определите оптическую силу линзы. Рисунок: "
+            {'C', "Ответ цэ, 5 дптр",
+             "Вопрос 8, верно. Вопрос 9. Определите оптическую силу линзы. Рисунок. "
              "Собирающая линза",
              23},
-            {'A', "Ответ A: на сетчатке глаза",
-             "Вопрос 9: верно. Вопрос 10: У близоруких людей изображение в глазах получается… "
-             "Рисунок: Три рисунка глаза",
+            {'A', "Ответ а, на сетчатке глаза",
+             "Вопрос 9, верно. Вопрос 10. У близоруких людей изображение в глазах получается… "
+             "Рисунок. Три рисунка глаза",
              24},
+            // After the tenth answer all ten marks, as the row of coloured numbers shows
+            // them: 1 right, 2 wrong, 3 to 6 right, 7 wrong, 8 to 10 right.
             {'B', "оценка",
-             "Вопрос 10: верно. Тест окончен. Рисунок: Надпись «Результат обработан» и ниже "
-             "«нажмите \"ОЦЕНКА\"»",
+             "Тест окончен. Верных ответов 8 из 10. Вопрос 1, верно. Вопрос 2, неверно. "
+             "Вопрос 3, верно. Вопрос 4, верно. Вопрос 5, верно. Вопрос 6, верно. Вопрос 7, "
+             "неверно. Вопрос 8, верно. Вопрос 9, верно. Вопрос 10, верно. Рисунок. Крупная "
+             "надпись, Результат обработан. Ниже, нажмите ОЦЕНКА",
              39},
         };
         int question = 0;
         for (const Step& step : steps) {
             ++question;
-            // Choose the letter: Space on A if nothing is chosen, then the arrows to it.
+            // Choose the letter: Space where the focus is the letter, else the arrows to it.
             const int target = FormDriver::answerOption(step.answer);
-            if (!d.value(4) && !d.value(5) && !d.value(6) && !d.value(7))
+            if (focused() == d.widget(Kind::Option, target))
                 key(Qt::Key_Space);
             while (focused() != d.widget(Kind::Option, target))
                 key(focused()->objectName().mid(6).toInt() < target ? Qt::Key_Down : Qt::Key_Up);
@@ -348,11 +478,11 @@ private slots:
         }
         // Eight right: grade 4, heard before the button's own name.
         const Heard grade = pressHeard();
-        CHECK(grade, "Ваша оценка — 4. Ok", "", 37, "«оценка»");
+        CHECK(grade, "Ваша оценка 4. Ok", "", 37, "«оценка»");
         QCOMPARE(d.seenPicture(), 37);
         // "Ok" opens the next run (the level chosen before still chosen) and has its own
         // name again.
-        CHECK(pressHeard(), "Уровень: средний", "Таблица оценок среднего уровня.", 1, "Ok again");
+        CHECK(pressHeard(), "Уровень средний", "Таблица оценок среднего уровня.", 1, "Ok again");
         QCOMPARE(accessibleText(d.widget(Kind::Command, 3), QAccessible::Name),
                  QStringLiteral("Ok"));
 #undef CHECK
@@ -401,20 +531,20 @@ private slots:
             QVERIFY2(accessibleText(w, QAccessible::Description).size() > 40,
                      qPrintable(QString("Image%1").arg(p.number)));
         }
-        const QList<std::pair<int, QString>> data = {{9, "30 см"},
+        const QList<std::pair<int, QString>> data = {{9, "30 сантиметров"},
                                                      {11, "Рисунок 2"},
-                                                     {14, "«6 см»"},
-                                                     {15, "150 000 000 км"},
-                                                     {18, "20°"},
-                                                     {20, "n=2"},
-                                                     {21, "77 градусов"},
-                                                     {23, "5 см"},
-                                                     {28, "30° над горизонтом"},
-                                                     {30, "n=1.732"},
-                                                     {31, "n=2"},
+                                                     {14, "6 сантиметров"},
+                                                     {15, "150 миллионов километров"},
+                                                     {18, "20 градусов"},
+                                                     {20, "эн равно 2"},
+                                                     {21, "49 градусов"},
+                                                     {23, "5 сантиметров"},
+                                                     {28, "30 градусов над горизонтом"},
+                                                     {30, "эн равно 1 целая 732 тысячных"},
+                                                     {31, "эн равно 2"},
                                                      {32, "зелёную"},
                                                      {33, "мнимое, прямое, уменьшенное"},
-                                                     {38, "Ваша оценка — 5"}};
+                                                     {38, "Ваша оценка 5"}};
         for (const auto& [number, datum] : data)
             QVERIFY2(accessibleText(d.widget(Kind::Image, number), QAccessible::Description)
                              .contains(datum) ||

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -94,6 +95,7 @@ Form1::Form1(PictureSource* pictures) {
     createControls(*pictures);
     setTabOrder();
     bindEvents();
+    connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);
     quiz_.Form_Load();
     tellScreenReader();
 
@@ -141,12 +143,10 @@ void Form1::createControls(PictureSource& pictures) {
             setColour(*button, QPalette::Button, row.back);
             if (row.kind == Kind::Option) {
                 setColour(*button, QPalette::ButtonText, row.fore);
-                // A level button also reads out its level's table of grades.
-                if (row.container == 1) {
+                // A level button also reads out its level's table of grades (its
+                // description, given with the others' by tellScreenReader).
+                if (row.container == 1)
                     button->setAccessibleName(screen_reader::levelButtonName(caption));
-                    button->setAccessibleDescription(screen_reader::pictureDescription(
-                        numbering::levelTablePicture(row.number)));
-                }
             }
             w = button;
             break;
@@ -276,12 +276,13 @@ void Form1::tellScreenReader() {
         setName(button, screen_reader::answerButtonName(
                             button->text(), surface_.label(answerLabel(answer))->text()));
     }
+    screen_reader::Scene scene;
     for (int n = 1; n <= kQuestionsPerLevel; ++n) {
         QLabel* label = surface_.label(numberLabel(n));
-        setName(label, screen_reader::numberLabelName(label->text(), markOf(*label)));
+        scene.marks << markOf(*label);
+        setName(label, screen_reader::numberLabelName(label->text(), scene.marks.back()));
     }
 
-    screen_reader::Scene scene;
     scene.questionShown = quiz_.questionShown();
     scene.runOver = quiz_.runOver();
     // The press that showed a question judged the one before it, and the press that
@@ -294,11 +295,61 @@ void Form1::tellScreenReader() {
     scene.questionText = surface_.label(kQuestionLabel)->text();
     scene.seenPicture = surface_.seenPicture();
     scene.okCaption = surface_.button(Kind::Command, 3)->text();
+    for (int level = 1; level <= kLevels; ++level)
+        scene.levelChosen |= surface_.button(Kind::Option, levelOption(level))->isChecked();
     const screen_reader::Narration told = screen_reader::narrate(scene);
+    for (int level = 1; level <= kLevels; ++level)
+        setDescription(surface_.widget(Kind::Option, levelOption(level)), told.levels[level - 1]);
     for (int answer = 0; answer < 4; ++answer)
         setDescription(surface_.widget(Kind::Option, answerOption(answer)), told.answers);
     setDescription(surface_.widget(Kind::Command, 1), told.gradeButton);
     setName(surface_.widget(Kind::Command, 3), told.okName);
+    setDescription(surface_.widget(Kind::Command, 3), told.okDescription);
+}
+
+// The answers' description tells the step where the focus comes to the answers, and
+// again when the pupil asks the screen reader where they are; moving among them by arrow
+// hears each answer alone. So when the focus moves from one answer button to another,
+// the new one holds back its description until the screen reader has spoken the
+// focus, and gives it again a moment later (a screen reader speaks the description
+// of a control the focus comes to, not a later change of it).
+void Form1::focusMoved(QWidget* old, QWidget* now) {
+    using namespace numbering;
+    const auto isAnswer = [this](QWidget* w) {
+        for (int answer = 0; answer < 4; ++answer)
+            if (w != nullptr && w == surface_.widget(Kind::Option, answerOption(answer)))
+                return true;
+        return false;
+    };
+    if (!isAnswer(old) || !isAnswer(now) || now->accessibleDescription().isEmpty())
+        return;
+    const QString step = now->accessibleDescription();
+    now->setAccessibleDescription(QString());
+    QTimer::singleShot(kDescriptionHeldBack, now, [now, step] {
+        if (now->accessibleDescription().isEmpty())
+            now->setAccessibleDescription(step);
+    });
+}
+
+// Tab finds nowhere to go on the level buttons before a level is chosen («начать» is
+// still disabled): it moves on to the next level button then, without choosing it, so
+// that a pupil who cannot see hears why the way on is closed (the level buttons'
+// description says so until a level is chosen).
+bool Form1::focusNextPrevChild(bool next) {
+    using namespace numbering;
+    QWidget* before = QApplication::focusWidget();
+    const bool found = QWidget::focusNextPrevChild(next);
+    if (QApplication::focusWidget() != before || before == nullptr)
+        return found;
+    for (int level = 1; level <= kLevels; ++level) {
+        if (before != surface_.widget(Kind::Option, levelOption(level)))
+            continue;
+        const int to = (level - 1 + (next ? 1 : kLevels - 1)) % kLevels + 1;
+        surface_.widget(Kind::Option, levelOption(to))
+            ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return found;
 }
 
 void Form1::showCentred() {

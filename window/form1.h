@@ -44,7 +44,14 @@ private:
     // them now (reader/): the answer buttons' and number labels' names, and what the
     // click changed, which the buttons the focus moves to describe.
     void tellScreenReader();
+    void focusMoved(QWidget* old, QWidget* now);
+    // How long an answer button the arrows moved to holds back its description (ms).
+    static constexpr int kDescriptionHeldBack = 1000;
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+private:
     std::unique_ptr<PictureSource> ownPictures_;
     WindowSurface surface_;
     Quiz quiz_{surface_};

@@ -2,6 +2,8 @@
 
 #include "pictures/picture_source.h"
 
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -27,6 +29,45 @@ void drawCaption(QPainter& p, const QRect& r, const QString& text, const QPalett
 }
 
 } // namespace
+
+void GraphicalButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (group() != nullptr) {
+            const bool back = event->key() == Qt::Key_Left || event->key() == Qt::Key_Up;
+            chooseNeighbour(back ? -1 : 1);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+// The click comes first, the focus after it: what the click changes (the level's table
+// shown, the selection) is there when a screen reader reads the newly focused button.
+void GraphicalButton::chooseNeighbour(int step) {
+    const QList<QAbstractButton*> buttons = group()->buttons();
+    const qsizetype count = buttons.size();
+    const qsizetype here = buttons.indexOf(this);
+    for (qsizetype k = 1; k < count; ++k) {
+        QAbstractButton* next = buttons[((here + step * k) % count + count) % count];
+        if (next->isEnabled() && next->isVisible()) {
+            next->click();
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
 
 void GraphicalButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

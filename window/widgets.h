@@ -19,12 +19,21 @@ namespace lp {
 // A command button or option button in the graphical style: the whole face filled
 // with the button's background colour and the caption centred. An option button is
 // checkable and stays pressed while it is the selected one of its group.
+//
+// Keys, as on every desktop: Space, Return and the keypad's Enter press the focused
+// button; in a group of option buttons each arrow key chooses the next (Right, Down)
+// or previous (Left, Up) button that can be pressed, wrapping round, and moves the
+// focus to it. Choosing by arrow is a click on that button.
 class GraphicalButton : public QPushButton {
 public:
     explicit GraphicalButton(QWidget* parent) : QPushButton(parent) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void chooseNeighbour(int step);
 };
 
 // A frame: a group box with a coloured caption at its top left.

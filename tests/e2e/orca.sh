@@ -26,22 +26,16 @@ for tool in orca speech-dispatcher dbus-daemon xdotool localedef; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 work=$(mktemp -d)
-# True while the process runs: not ended, nor ended and waiting to be reaped.
-running() {
-    local state
-    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
-}
 # Ends every process started here, by its PID, the last started first (the X server
-# last). One still running 5 s after SIGTERM (Orca may hang in its shutdown once the
-# program is gone) gets SIGKILL.
+# last). One that does not end within 5 s of SIGTERM (Orca may hang in its shutdown
+# once the program is gone) gets SIGKILL.
 orca_cleanup() {
     local status=$? i pid
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${E2E_PIDS[$i]}
         kill "$pid" 2>/dev/null || continue
         for _ in $(seq 1 50); do
-            running "$pid" || break
+            kill -0 "$pid" 2>/dev/null || break
             sleep 0.1
         done
         kill -KILL "$pid" 2>/dev/null || true
@@ -51,7 +45,7 @@ orca_cleanup() {
     # what it was told and what it spoke.
     if [ "$status" != 0 ]; then
         rm -rf "$logs_kept"
-        cp -r "$work/logs" "$logs_kept" 2>/dev/null && cp "${spoken:-}" "$logs_kept/" 2>/dev/null &&
+        cp -r "$work/logs" "$logs_kept" 2>/dev/null && cp "$spoken" "$logs_kept/" 2>/dev/null &&
             echo "Logs: $logs_kept"
     fi
     rm -rf "$work"
@@ -142,7 +136,7 @@ transcript=$work/transcript.txt
 # Orca's echo of a key, the line it speaks as the key goes down, is left out of the
 # transcript: the focus's speech that follows interrupts it, and whether it reached the
 # synthesizer before that is a race.
-declare -A echo_of=([space]="пробел " [Tab]="табуляция " [KP_Enter]="return ")
+declare -A echo_of=([space]="пробел " [Tab]="табуляция " [KP_Enter]="return " [Return]="return ")
 {
     echo "# What reached the synthesizer at each key: one line a message. Orca's echo of"
     echo "# the keys (\"пробел\", \"табуляция\", \"return\") is left out: the speech that"
@@ -209,9 +203,14 @@ record "the window opens"
 # leads to «ввод». Answers: B C B D A B D C B B, eight right (questions 1 and 9
 # wrong), grade 4.
 keys=(
-    space space Right Tab space
-    KP_Enter             # Orca's "where am I": the focused answer and its description
-    space Down Tab space # 1: B
+    space                # "Ok": the level buttons, none chosen yet
+    Tab                  # nowhere to go yet: the next level button says why
+    Right Left           # the arrows choose: «сложный», then «средний»
+    Tab Return           # «начать», pressed with Return
+    KP_Enter             # Orca's "where am I": the step again
+    Down                 # 1: B, the answer alone
+    KP_Enter             # the step again, on the answer the arrow chose
+    Tab space            # «ввод»
     Down Tab space       # 2: C
     Up Tab space         # 3: B
     Down Down Tab space  # 4: D
@@ -220,7 +219,7 @@ keys=(
     Down Down Tab space  # 7: D
     Up Tab space         # 8: C
     Up Tab space         # 9: B
-    Tab space            # 10: B
+    Tab space            # 10: B; the run is over: the ten marks
     space                # «оценка»
 )
 for key in "${keys[@]}"; do
@@ -230,6 +229,15 @@ for key in "${keys[@]}"; do
     wait_for_quiet
     record "$key" "$key"
 done
+
+# Whatever is approved: no number reaches the synthesizer split in two, as speech makes
+# of a decimal comma or point ("8,3" becomes "8 ,3", heard "восемь три") or of a space
+# between digit groups ("300 000", heard "триста ноль ноль ноль").
+if split=$(grep -nE '[0-9] ?[,.][0-9]|[0-9] [0-9]{3}([^0-9]|$)' "$transcript"); then
+    cp "$transcript" "$received"
+    fail "numbers reach the synthesizer split in two:
+$split"
+fi
 
 if cmp -s "$transcript" "$approved"; then
     rm -f "$received"

@@ -101,60 +101,64 @@ def wait_for_focus(root, name, timeout=5.0):
 # its name, the start of its description, its role, whether it is checked, and the one
 # picture showing. Eight right answers (questions 1 and 9 wrong): grade 4.
 RADIO, BUTTON = "radio button", "push button"
+# The answer letters as a Russian speaker names them, as the answer buttons say them.
+LETTER_NAMES = {"A": "а", "B": "бэ", "C": "цэ", "D": "дэ"}
 RUN = [
     # (answer pressed before «ввод» or None, name, description starts, role, checked, picture)
-    (None, "Ответ A: 8,3 мин",
-     "Вопрос 1: Сколько времени свет идет от Солнца до Земли? Рисунок: Звёздное небо. "
-     "От Солнца к Земле идёт жёлтая стрелка с надписью «150 000 000 км».",
+    (None, "Ответ а, 8 целых 3 десятых мин",
+     "Вопрос 1. Сколько времени свет идет от Солнца до Земли? Рисунок. Звёздное небо. "
+     "От Солнца к Земле идёт жёлтая стрелка с надписью 150 миллионов километров.",
      RADIO, False, "Рисунок к вопросу 1"),
-    ("B", "Ответ B: твердых, но очень сильно нагретых веществ",
-     "Вопрос 1: неверно. Вопрос 2: Солнце - это раскаленный шар, состоящий из… Рисунок: "
+    ("B", "Ответ бэ, твердых, но очень сильно нагретых веществ",
+     "Вопрос 1, неверно. Вопрос 2. Солнце - это раскаленный шар, состоящий из… Рисунок. "
      "Звёздное небо, вверху справа большое сияющее Солнце",
      RADIO, True, "Рисунок к вопросу 2"),
-    ("C", "Ответ C: пучок",
-     "Вопрос 2: верно. Вопрос 3: Линия, вдоль которой распространяется свет, называется… "
-     "Рисунок: Смеющаяся девочка",
+    ("C", "Ответ цэ, пучок",
+     "Вопрос 2, верно. Вопрос 3. Линия, вдоль которой распространяется свет, называется… "
+     "Рисунок. Смеющаяся девочка",
      RADIO, True, "Рисунок к вопросу 3"),
-    ("B", "Ответ B: 20 градусов",
-     "Вопрос 3: верно. Вопрос 4: Каков угол отражения, если Солнце находится на высоте 20 "
-     "градусов? Рисунок: Горизонтальная линия — земля",
+    ("B", "Ответ бэ, 20 градусов",
+     "Вопрос 3, верно. Вопрос 4. Каков угол отражения, если Солнце находится на высоте 20 "
+     "градусов? Рисунок. Горизонтальная линия изображает землю",
      RADIO, True, "Рисунок к вопросу 4"),
-    ("D", "Ответ D: не хватает данных для ответа",
-     "Вопрос 4: верно. Вопрос 5: Предмет переставили в два раза дальше от зеркала. "
-     "Рисунок: Мужчина несёт холодильник",
+    ("D", "Ответ дэ, не хватает данных для ответа",
+     "Вопрос 4, верно. Вопрос 5. Предмет переставили в два раза дальше от зеркала. "
+     "Рисунок. Мужчина несёт холодильник",
      RADIO, True, "Рисунок к вопросу 5"),
-    ("A", "Ответ A: 300000 км/с",
-     "Вопрос 5: верно. Вопрос 6: Определите скорость света в жидкости. Рисунок: Две среды",
+    ("A", "Ответ а, 300000 км/с",
+     "Вопрос 5, верно. Вопрос 6. Определите скорость света в жидкости. Рисунок. Две среды",
      RADIO, True, "Рисунок к вопросу 6"),
-    ("B", "Ответ B: 1",
-     "Вопрос 6: верно. Вопрос 7: В каком направлении пойдет луч света после преломления? "
-     "Рисунок: Сверху «воздух», снизу «стекло»",
+    ("B", "Ответ бэ, 1",
+     "Вопрос 6, верно. Вопрос 7. В каком направлении пойдет луч света после преломления? "
+     "Рисунок. Сверху надпись воздух, снизу стекло",
      RADIO, True, "Рисунок к вопросу 7"),
-    ("D", "Ответ D: так сложилось исторически",
-     "Вопрос 7: верно. Вопрос 8: Аварийные сигналы красного цвета. Почему? Рисунок: "
+    ("D", "Ответ дэ, так сложилось исторически",
+     "Вопрос 7, верно. Вопрос 8. Аварийные сигналы красного цвета. Почему? Рисунок. "
      "Большой красный вопросительный знак",
      RADIO, True, "Рисунок к вопросу 8"),
-    ("C", "Ответ C: 5 дптр",
-     "Вопрос 8: верно. Вопрос 9: Определите оптическую силу линзы. Рисунок: Собирающая "
+    ("C", "Ответ цэ, 5 дптр",
+     "Вопрос 8, верно. Вопрос 9. Определите оптическую силу линзы. Рисунок. Собирающая "
      "линза и главная оптическая ось.",
      RADIO, True, "Рисунок к вопросу 9"),
-    ("B", "Ответ B: перед сетчаткой глаза",
-     "Вопрос 9: неверно. Вопрос 10: У близоруких людей изображение в глазах получается… "
-     "Рисунок: Три рисунка глаза в разрезе.",
+    ("B", "Ответ бэ, перед сетчаткой глаза",
+     "Вопрос 9, неверно. Вопрос 10. У близоруких людей изображение в глазах получается… "
+     "Рисунок. Три рисунка глаза в разрезе.",
      RADIO, True, "Рисунок к вопросу 10"),
     ("B", "оценка",
-     "Вопрос 10: верно. Тест окончен. Рисунок: Надпись «Результат обработан» и ниже "
-     "«нажмите \"ОЦЕНКА\"»",
+     "Тест окончен. Верных ответов 8 из 10. Вопрос 1, неверно. Вопрос 2, верно. Вопрос 3, "
+     "верно. Вопрос 4, верно. Вопрос 5, верно. Вопрос 6, верно. Вопрос 7, верно. Вопрос 8, "
+     "верно. Вопрос 9, неверно. Вопрос 10, верно. Рисунок. Крупная надпись, Результат "
+     "обработан. Ниже, нажмите ОЦЕНКА",
      BUTTON, False, "Результат обработан"),
     # «оценка» pressed where the focus is: "Ok" names the grade first.
-    (None, "Ваша оценка — 4. Ok", "", BUTTON, False, "Ваша оценка — 4"),
+    (None, "Ваша оценка 4. Ok", "", BUTTON, False, "Ваша оценка 4"),
 ]
 
 
 def answer_button(letter):
-    """The answer button of a letter, named "Ответ B: …" after the answer it stands for."""
+    """The answer button of a letter, named "Ответ бэ, …" after the answer it stands for."""
     for node in descendants(window):
-        if node.getRoleName() == RADIO and node.name.startswith(f"Ответ {letter}"):
+        if node.getRoleName() == RADIO and node.name.startswith(f"Ответ {LETTER_NAMES[letter]},"):
             return node
     fail(f"no answer button {letter}")
 
@@ -206,12 +210,12 @@ def press_focused(step):
 
 def take_the_test(told):
     told.take()
-    level = by_name(window, "Уровень: средний", "radio button")
+    level = by_name(window, "Уровень средний", "radio button")
     press(level, "«средний»")
-    if wait_for("Таблица оценок: средний уровень", showing) is None:
+    if wait_for("Таблица оценок, средний уровень", showing) is None:
         fail("the level table «средний» is not shown after choosing it")
-    before = "Таблица оценок: средний уровень"
-    check_told("«средний»", told.take(), "Таблица оценок: простой уровень", before)
+    before = "Таблица оценок, средний уровень"
+    check_told("«средний»", told.take(), "Таблица оценок, простой уровень", before)
     start = by_name(window, "начать", "push button")
     grab_focus(start)
     if wait_for_focus(window, "начать") is None:
@@ -247,17 +251,20 @@ def main():
     window = windows[0]
     print(f"window: {window.name!r} ({window.getRoleName()})")
 
-    picture = by_name(window, "Титульный рисунок")
+    picture = by_name(window, "Титульный рисунок. Тест. Световые явления")
     if picture is None or picture.getRoleName() not in ("image", "graphic"):
         fail("the title picture is not there as a picture")
     print(f"picture: {picture.name!r}: {picture.description!r}")
-    if "СВЕТОВЫЕ ЯВЛЕНИЯ" not in picture.description:
+    if "Тест. Световые явления." not in picture.description:
         fail("the title picture's description does not give its title")
-    check_focused("the start", "Ok", "", BUTTON, False, "Титульный рисунок")
+    # "Ok" says the title's words: a pupil who cannot see hears what the title picture says.
+    check_focused("the start", "Ok", "Крупная надпись, Тест. Световые явления. Внизу мелкая "
+                  "строка, учебный тест по физике, 8 класс.", BUTTON, False,
+                  "Титульный рисунок. Тест. Световые явления")
 
     ok = focused(window)
     press(ok, "'Ok'")
-    level = wait_for("Уровень: простой", lambda n: n.getState().contains(pyatspi.STATE_ENABLED))
+    level = wait_for("Уровень простой", lambda n: n.getState().contains(pyatspi.STATE_ENABLED))
     if level is None:
         fail("after 'Ok' the level button «простой» is not enabled")
     if showing(ok):
@@ -265,25 +272,26 @@ def main():
     start = by_name(window, "начать", "push button")
     if start is None or not showing(start):
         fail("«начать» does not show after 'Ok'")
-    print("Ok pressed: «Уровень: простой» enabled, «начать» shown")
-    check_focused("'Ok'", "Уровень: простой",
-                  "Таблица оценок простого уровня. Заголовок: «простой уровень, максимальная "
-                  "оценка три балла». Правильные ответы и оценка: от 0 до 7 — оценка 2; от 8 "
-                  "до 10 — оценка 3.", RADIO, False, "Титульный рисунок")
+    print("Ok pressed: «Уровень простой» enabled, «начать» shown")
+    check_focused("'Ok'", "Уровень простой",
+                  "Уровень не выбран, кнопка начать пока недоступна. Выберите уровень стрелками. "
+                  "Таблица оценок простого уровня. Максимальная оценка три балла. От нуля до "
+                  "семи правильных ответов, оценка два. От восьми до десяти, оценка три.",
+                  RADIO, False, "Титульный рисунок. Тест. Световые явления")
 
     # Choose a level through its action; the level table picture is then described, and
     # covers the title picture.
     told = ShowingEvents()
     press(level, "«простой»")
-    table = wait_for("Таблица оценок: простой уровень", showing)
+    table = wait_for("Таблица оценок, простой уровень", showing)
     if table is None:
         fail("the level table picture is not shown after choosing «простой»")
     print(f"table: {table.description!r}")
-    if "от 8 до 10 — оценка 3" not in table.description:
+    if "От восьми до десяти, оценка три." not in table.description:
         fail("the table's description lacks its rows")
-    if showing_pictures(window) != ["Таблица оценок: простой уровень"]:
+    if showing_pictures(window) != ["Таблица оценок, простой уровень"]:
         fail(f"the title picture still shows under the table: {showing_pictures(window)}")
-    check_told("«простой»", told.take(), "Титульный рисунок", "Таблица оценок: простой уровень")
+    check_told("«простой»", told.take(), "Титульный рисунок. Тест. Световые явления", "Таблица оценок, простой уровень")
 
     take_the_test(told)
     print("PASS")

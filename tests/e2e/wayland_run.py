@@ -35,17 +35,18 @@ def control(name, what, prefix=False):
 
 if sys.argv[1] == "answer":
     press(control("Ok", "'Ok'"), "'Ok'")
-    press(control("Уровень: средний", "«средний»"), "«средний»")
+    press(control("Уровень средний", "«средний»"), "«средний»")
     press(control("начать", "«начать»"), "«начать»")
     for number, letter in enumerate(ANSWERS, start=1):
-        press(control(f"Ответ {letter}", f"answer {letter}", prefix=True), f"answer {letter}")
+        spoken = {"A": "а", "B": "бэ", "C": "цэ", "D": "дэ"}[letter]
+        press(control(f"Ответ {spoken},", f"answer {letter}", prefix=True), f"answer {letter}")
         press(control("ввод", "«ввод»"), "«ввод»")
         mark = "верно" if number <= RIGHT else "неверно"
-        if wait_for_node(window, lambda n: n.name == f"Вопрос {number}: {mark}") is None:
+        if wait_for_node(window, lambda n: n.name == f"Вопрос {number}, {mark}") is None:
             fail(f"question {number} is not named «{mark}» after its answer {letter}")
         print(f"question {number}: answer {letter}, «{mark}»")
 else:
     press(control("оценка", "«оценка»"), "«оценка»")
-    if wait_for_node(window, lambda n: n.name == "Ваша оценка — 3" and showing(n)) is None:
+    if wait_for_node(window, lambda n: n.name == "Ваша оценка 3" and showing(n)) is None:
         fail("the grade 3 picture does not show after «оценка»")
     print("«оценка»: the grade 3 picture shows")
