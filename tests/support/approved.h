@@ -3,7 +3,7 @@
 // Approved references: files a person has checked once, committed under tests/approved/,
 // against which a test compares what the window really shows. On a mismatch the test
 // writes what it received (and, for a picture, a difference image) and says how to
-// approve it; README tells the whole way.
+// approve it; docs/approving.md tells the whole way.
 
 #include <QDir>
 #include <QFile>
