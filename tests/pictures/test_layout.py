@@ -26,6 +26,8 @@ canvas wider than the picture by PAD on every side, and its pixels are measured:
     face to get there; a thought cloud's trail (a bubbles.svg cloud) ends within 15 px of
     the head.
 
+The grade pictures' numerals keep 12 px clear of their heading.
+
 Run with --mouths NAME... to print, for each bubble of these pictures, where its tail ends
 and where its speaker's mouths are.
 """
@@ -52,6 +54,8 @@ TAIL_TO_MOUTH = 12    # px from a speech tail's tip to the centre of the speaker
 FACE_SLACK = 2        # px of a tail's edge beyond the mouth's disc, the grid's rounding
 FACE_DEPTH = 3        # px inside a head's ink where a tail covers the face, not its outline
 THOUGHT = "bubble-cloud"  # outlines whose tails are trails of rounds rising from a head
+NUMERAL_GAP = 12      # px of night sky between a grade's numeral and its heading
+GRADES = ("image35", "image36", "image37", "image38")
 FIGURE_PARTS = ("cast.svg#", "creatures.svg#")
 MARKS = ("data-bubble", "data-text-in", "data-tail", "data-speaker")
 
@@ -164,7 +168,7 @@ class Picture:
         """A Mask of these elements drawn alone, with their ancestors' transforms and
         inherited properties; `style` is added to each element's own style. only="head"
         draws nothing but the heads in them, only="mouth" nothing but their mouths'
-        discs, filled."""
+        discs, filled, only="text" nothing but their texts."""
         root = self.root
         canvas = ET.Element(SVG + "svg", {
             "width": str(self.width + 2 * PAD), "height": str(self.height + 2 * PAD),
@@ -175,7 +179,7 @@ class Picture:
             "overflow": "visible"})
         defs = [copy.deepcopy(d) for d in root if d.tag in RESOURCES]
         index = {el.get("id"): el for d in defs for el in d.iter() if el.get("id")}
-        wanted = {"head": _is_head, "mouth": _is_mouth}.get(only)
+        wanted = {"head": _is_head, "mouth": _is_mouth, "text": _is_text}.get(only)
         if wanted:
             for d in defs:
                 _keep(d, index, wanted)
@@ -214,6 +218,10 @@ SHAPES = {SVG + t for t in ("path", "rect", "circle", "ellipse", "line", "polyli
 
 def _is_head(el):
     return "head" in (el.get("id") or "")
+
+
+def _is_text(el):
+    return el.tag == SVG + "text"
 
 
 def _is_mouth(el):
@@ -388,6 +396,24 @@ def tail_to_mouth(pic, k):
     return tip, mouth, math.dist(tip, mouth), crossing
 
 
+def uses_of(pic, part):
+    """The <use>s written in the picture that draw a part whose id contains `part`."""
+    return [el for top in pic.root if top.tag != SVG + "defs" for el in top.iter()
+            if el.tag == SVG + "use" and part in (el.get("href") or "")]
+
+
+def numeral_gap(pic):
+    """The least distance in px between the ink of a grade picture's numeral and the ink
+    of its heading (the texts of the shared page, their dark glow included)."""
+    heading = pic.draw(uses_of(pic, "letter-grade-page"), only="text")
+    numeral = pic.draw(uses_of(pic, "letter-brush-"))
+    runs, low = heading.runs(), heading.box()[3]
+    if any(heading.has(*p) for p in numeral.pixels()):
+        return 0.0
+    near = [p for p in numeral.edge() if p[1] <= low + 2 * NUMERAL_GAP]
+    return min((distance_to_spans(p, runs) for p in near), default=math.inf)
+
+
 def leaves_picture(pic, el):
     """Whether the ink of el reaches beyond the picture's edges."""
     box = pic.draw([el]).box()
@@ -463,6 +489,25 @@ class Layout(unittest.TestCase):
                                          f"{gap:.0f} px from the mouth at {mouth}")
                     self.assertIsNone(crossing, "the tail covers the speaker's head away "
                                       "from the mouth")
+
+
+class GradeNumerals(unittest.TestCase):
+    """The grade pictures: the brush-drawn numeral keeps NUMERAL_GAP px of sky between
+    itself and the heading "Ваша оценка -" above it (the descender of «ц» included)."""
+
+    def test_every_numeral_keeps_clear_of_its_heading(self):
+        for name in GRADES:
+            with self.subTest(name):
+                gap = numeral_gap(picture(name))
+                self.assertGreaterEqual(gap, NUMERAL_GAP, f"the numeral comes {gap:.1f} px "
+                                        "near the heading")
+
+    def test_a_numeral_raised_into_its_heading_is_seen(self):
+        pic = Picture(GRADES[0])  # a fresh copy to spoil
+        gap = numeral_gap(pic)
+        for el in uses_of(pic, "letter-brush-"):
+            el.set("transform", f"translate(0 {-(gap - NUMERAL_GAP / 2)})")
+        self.assertLess(numeral_gap(pic), NUMERAL_GAP)
 
 
 class FaultsAreSeen(unittest.TestCase):
