@@ -44,6 +44,8 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "assets"))
 import render  # noqa: E402  (composes a source with its parts, as for the JPEG)
+sys.path.insert(0, HERE)
+from svg_geometry import load, points  # noqa: E402
 
 SVG = "{http://www.w3.org/2000/svg}"
 PAD = 120             # px of canvas beyond each edge, so what leaves the picture shows
@@ -508,6 +510,34 @@ class GradeNumerals(unittest.TestCase):
         for el in uses_of(pic, "letter-brush-"):
             el.set("transform", f"translate(0 {-(gap - NUMERAL_GAP / 2)})")
         self.assertLess(numeral_gap(pic), NUMERAL_GAP)
+
+
+class EndPictureArrow(unittest.TestCase):
+    """The end picture's arrow points at the grade button "оценка", which stands below the
+    picture area. Window places in twips, as the window's design gives them (15 to a
+    pixel): the picture area Left 240, Top 1320, 4455 square, where the picture is shown
+    stretched; the button Left 360, Top 6120, 2055 wide, 615 high."""
+
+    AREA = (240, 1320, 4455, 4455)
+    BUTTON = (360, 6120, 2055, 615)
+
+    def test_the_arrow_points_at_the_grade_button(self):
+        pic = picture("image39")
+        x, y, w, h = self.AREA
+
+        def on_window(p):
+            return (x + p[0] * w / pic.width, y + p[1] * h / pic.height)
+
+        tip, corner1, corner2 = (on_window(p) for p in points(load("image39"),
+                                                              "end-arrow-head"))
+        base = ((corner1[0] + corner2[0]) / 2, (corner1[1] + corner2[1]) / 2)
+        bx, by, bw, bh = self.BUTTON
+        self.assertGreater(tip[1], base[1], "the arrow points down")
+        # where the arrow's axis, drawn on, crosses the button's middle row
+        along = (by + bh / 2 - base[1]) / (tip[1] - base[1])
+        at = base[0] + along * (tip[0] - base[0])
+        self.assertTrue(bx <= at <= bx + bw, f"the arrow's axis passes the button's row at "
+                        f"{at:.0f} twips, not within {bx} to {bx + bw}")
 
 
 class FaultsAreSeen(unittest.TestCase):
