@@ -9,6 +9,7 @@ import os
 import re
 import sys
 import unittest
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import svg_geometry as g  # noqa: E402
@@ -121,6 +122,27 @@ class Question5CandleDistance(unittest.TestCase):
         self.assertEqual("".join(text.itertext()), "от свечи до зеркала \u2013 30 см")
         self.assertLess(float(text.get("y")), 120)
         self.assertGreaterEqual(float(text.get("font-size")), 36)
+
+    def test_the_image_in_the_plane_mirror_is_as_large_as_the_candle(self):
+        # the scene is seen from the height of the table, without perspective, so a plane
+        # mirror's image must be drawn exactly as tall as the candle and stand as low
+        tree = g.load("image09")
+        candle, image = g.element(tree, "q5-candle"), g.element(tree, "q5-image")
+        for attribute in ("y", "width", "height"):
+            self.assertEqual(float(candle.get(attribute)), float(image.get(attribute)), attribute)
+        # ... and both symbols share one frame, so equal boxes mean equal drawings' sizes
+        boxes = {}
+        for use in (candle, image):
+            path, ident = use.get("href").split("#")
+            part = ET.parse(os.path.join(g.SOURCES, path))
+            symbol = next(el for el in part.iter() if el.get("id") == ident)
+            boxes[ident] = symbol.get("viewBox")
+        self.assertEqual(len(set(boxes.values())), 1, boxes)
+        # the image stands in the glass, the candle in front of it on the left
+        mirror = g.element(tree, "q5-mirror")
+        left, right = float(mirror.get("x")), float(mirror.get("x")) + float(mirror.get("width"))
+        self.assertTrue(left < float(image.get("x")) + float(image.get("width")) / 2 < right)
+        self.assertLess(float(candle.get("x")) + float(candle.get("width")), left)
 
 
 class Question6RefractionIntoWater(unittest.TestCase):

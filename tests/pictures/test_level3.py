@@ -48,6 +48,12 @@ class WellMirror(unittest.TestCase):
     def test_the_heading_gives_the_height_of_the_sun(self):
         self.assertIn("Высота Солнца – 30°", texts(self.tree))
 
+    def test_the_remark_is_set_at_34_px_at_least(self):
+        # five lines in a bubble beside the heading: the smallest remark of the set, so it
+        # is held to 34 px to stay readable at the shown size
+        remark = next(el for el in self.tree.iter() if el.get("data-text-in") == "question")
+        self.assertGreaterEqual(float(remark.get("font-size")), 34)
+
     def test_the_sunlight_comes_down_at_30_degrees_to_the_horizon(self):
         d = direction(self.sun_ray[0], self.sun_ray[-1])
         self.assertAlmostEqual(line_angle(d, direction(*self.horizon)), 30, delta=0.5)
@@ -126,6 +132,17 @@ class RefractionIntoLiquid(unittest.TestCase):
         # it goes on down into the liquid and on to the right of the normal
         self.assertGreater(self.ray_out[1][1], self.ray_out[0][1])
         self.assertGreater(self.ray_out[1][0], self.ray_out[0][0])
+
+    def test_the_normal_ends_hidden_under_the_bubble(self):
+        # the lower end of the normal, with its round cap and dark edge, lies inside the
+        # bubble's outline (less the inner half of its stroke), so no stub shows below it
+        bubble = next(el for el in self.tree.iter() if el.get("data-bubble") == "remark")
+        cx, cy, rx, ry = (float(bubble.get(a)) for a in ("cx", "cy", "rx", "ry"))
+        inner = 8 / 2  # the outline is drawn 8 px wide
+        end = max(self.normal, key=lambda p: p[1])
+        cap = 9 / 2  # the dark edge drawn under the yellow line is 9 px wide
+        for x, y in ((end[0] - cap, end[1]), (end[0] + cap, end[1]), (end[0], end[1] + cap)):
+            self.assertLess(((x - cx) / (rx - inner)) ** 2 + ((y - cy) / (ry - inner)) ** 2, 1)
 
     def test_the_arc_lies_between_the_ray_and_the_surface_left_of_the_normal(self):
         (x1, y1), r, (x2, y2) = arc(self.tree, "q6-arc")
