@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -213,6 +214,18 @@ Narration narrate(const Scene& scene) {
             told.okDescription = pictureDescription(scene.seenPicture);
     }
     return told;
+}
+
+void holdBackDescriptionWithin(const QList<QWidget*>& group, QWidget* old, QWidget* now) {
+    constexpr int kHeldBackMs = 1000;
+    if (!group.contains(old) || !group.contains(now) || now->accessibleDescription().isEmpty())
+        return;
+    const QString told = now->accessibleDescription();
+    now->setAccessibleDescription(QString());
+    QTimer::singleShot(kHeldBackMs, now, [now, told] {
+        if (now->accessibleDescription().isEmpty())
+            now->setAccessibleDescription(told);
+    });
 }
 
 QAccessibleInterface* accessibleControl(QObject* object) {

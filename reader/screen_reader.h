@@ -11,6 +11,7 @@
 
 class QAccessibleInterface;
 class QObject;
+class QWidget;
 
 // Everything the window tells a screen reader, in one place: the names of the controls
 // whose captions alone say too little, the pictures' names and descriptions, and the
@@ -78,6 +79,14 @@ struct Narration {
     QString okDescription;
 };
 Narration narrate(const Scene& scene);
+
+// The answers' description tells the step where the focus comes to the answers, and
+// again when the pupil asks the screen reader where they are ("where am I"); moving among
+// them by arrow hears each answer alone. So when the focus moves from one control of
+// `group` to another, the newly focused one holds back its description until the screen
+// reader has spoken the focus, and has it again a second later (a screen reader speaks
+// the description of a control the focus comes to, not a later change of it).
+void holdBackDescriptionWithin(const QList<QWidget*>& group, QWidget* old, QWidget* now);
 
 // A control that a picture stacked above it can cover.
 class Coverable {

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -307,28 +306,12 @@ void Form1::tellScreenReader() {
     setDescription(surface_.widget(Kind::Command, 3), told.okDescription);
 }
 
-// The answers' description tells the step where the focus comes to the answers, and
-// again when the pupil asks the screen reader where they are; moving among them by arrow
-// hears each answer alone. So when the focus moves from one answer button to another,
-// the new one holds back its description until the screen reader has spoken the
-// focus, and gives it again a moment later (a screen reader speaks the description
-// of a control the focus comes to, not a later change of it).
+// Among the answer buttons an arrow hears the answer alone (reader/).
 void Form1::focusMoved(QWidget* old, QWidget* now) {
-    using namespace numbering;
-    const auto isAnswer = [this](QWidget* w) {
-        for (int answer = 0; answer < 4; ++answer)
-            if (w != nullptr && w == surface_.widget(Kind::Option, answerOption(answer)))
-                return true;
-        return false;
-    };
-    if (!isAnswer(old) || !isAnswer(now) || now->accessibleDescription().isEmpty())
-        return;
-    const QString step = now->accessibleDescription();
-    now->setAccessibleDescription(QString());
-    QTimer::singleShot(kDescriptionHeldBack, now, [now, step] {
-        if (now->accessibleDescription().isEmpty())
-            now->setAccessibleDescription(step);
-    });
+    QList<QWidget*> answers;
+    for (int answer = 0; answer < 4; ++answer)
+        answers << surface_.widget(Kind::Option, numbering::answerOption(answer));
+    screen_reader::holdBackDescriptionWithin(answers, old, now);
 }
 
 // Tab finds nowhere to go on the level buttons before a level is chosen («начать» is

@@ -45,8 +45,6 @@ private:
     // click changed, which the buttons the focus moves to describe.
     void tellScreenReader();
     void focusMoved(QWidget* old, QWidget* now);
-    // How long an answer button the arrows moved to holds back its description (ms).
-    static constexpr int kDescriptionHeldBack = 1000;
 
 protected:
     bool focusNextPrevChild(bool next) override;
