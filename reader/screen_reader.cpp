@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 
@@ -138,44 +137,48 @@ QString spokenNumbers(const QString& shown) {
             return Agreement::Few;
         return Agreement::Many;
     };
-    const auto replaceAll = [](const QString& text, const QRegularExpression& pattern,
-                               const auto& spell) {
-        QString out;
-        qsizetype from = 0;
-        for (auto it = pattern.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            out += text.mid(from, m.capturedStart() - from) + spell(m);
-            from = m.capturedEnd();
-        }
-        return out + text.mid(from);
+    const auto digitsFrom = [&shown](qsizetype at) {
+        qsizetype end = at;
+        while (end < shown.size() && shown[end].isDigit())
+            ++end;
+        return shown.mid(at, end - at);
     };
+    static const QString billions = QStringLiteral(" млрд.");
 
-    // "8,3" as "8 целых 3 десятых", "1,732" as "1 целая 732 тысячных".
-    static const QRegularExpression decimal(QStringLiteral("(\\d+),(\\d{1,3})(?!\\d)"));
-    QString spoken = replaceAll(shown, decimal, [&](const QRegularExpressionMatch& m) {
-        static const char* const parts[] = {"десят", "сот", "тысячн"};
-        const QString whole = m.captured(1), fraction = m.captured(2);
-        const QString part = QString::fromUtf8(parts[fraction.size() - 1]);
-        const bool one = agreementOf(fraction) == Agreement::One;
-        return whole +
-               (agreementOf(whole) == Agreement::One ? QStringLiteral(" целая ")
-                                                     : QStringLiteral(" целых ")) +
-               QString::number(fraction.toInt()) + QLatin1Char(' ') + part +
-               (one ? QStringLiteral("ая") : QStringLiteral("ых"));
-    });
-
-    // "95 млрд." as "95 миллиардов", and a fraction of a billion "миллиарда".
-    static const QRegularExpression billions(
-        QStringLiteral("(\\d+)( цел(?:ая|ых) \\d+ \\S+)? млрд\\."));
-    spoken = replaceAll(spoken, billions, [&](const QRegularExpressionMatch& m) {
-        const QString whole = m.captured(1);
-        QString word = QStringLiteral("миллиардов");
-        if (!m.captured(2).isEmpty() || agreementOf(whole) == Agreement::Few)
-            word = QStringLiteral("миллиарда");
-        else if (agreementOf(whole) == Agreement::One)
-            word = QStringLiteral("миллиард");
-        return whole + m.captured(2) + QLatin1Char(' ') + word;
-    });
+    QString spoken;
+    for (qsizetype i = 0; i < shown.size();) {
+        if (!shown[i].isDigit()) {
+            spoken += shown[i++];
+            continue;
+        }
+        const QString whole = digitsFrom(i);
+        i += whole.size();
+        spoken += whole;
+        // "8,3" as "8 целых 3 десятых", "1,732" as "1 целая 732 тысячных".
+        bool fraction = false;
+        if (i + 1 < shown.size() && shown[i] == QLatin1Char(',') && shown[i + 1].isDigit()) {
+            const QString part = digitsFrom(i + 1);
+            if (part.size() <= 3) {
+                static const char* const parts[] = {"десят", "сот", "тысячн"};
+                spoken += (agreementOf(whole) == Agreement::One ? QStringLiteral(" целая ")
+                                                                : QStringLiteral(" целых ")) +
+                          QString::number(part.toInt()) + QLatin1Char(' ') +
+                          QString::fromUtf8(parts[part.size() - 1]) +
+                          (agreementOf(part) == Agreement::One ? QStringLiteral("ая")
+                                                               : QStringLiteral("ых"));
+                i += 1 + part.size();
+                fraction = true;
+            }
+        }
+        // "95 млрд." as "95 миллиардов"; a fraction of a billion "миллиарда".
+        if (QStringView(shown).mid(i).startsWith(billions)) {
+            const Agreement agreement = fraction ? Agreement::Few : agreementOf(whole);
+            spoken += agreement == Agreement::One   ? QStringLiteral(" миллиард")
+                      : agreement == Agreement::Few ? QStringLiteral(" миллиарда")
+                                                    : QStringLiteral(" миллиардов");
+            i += billions.size();
+        }
+    }
     return spoken;
 }
 

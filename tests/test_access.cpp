@@ -4,6 +4,7 @@
 
 #include "bank/question_bank.h"
 #include "pictures/picture_set.h"
+#include "reader/screen_reader.h"
 #include "support/form_driver.h"
 #include "window/application.h"
 #include "window/text.h"
@@ -518,6 +519,32 @@ private slots:
         d.grade();
         QCOMPARE(d.visiblePictures(), (QList<int>{1, 35, 38}));
         QCOMPARE(showing(), QList<int>{38});
+    }
+
+    // Numbers as speech reads them: a decimal comma would split a number in two, and
+    // "млрд." would be spelled out; the words agree with the number before them.
+    void numbersSpoken_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        const QList<std::pair<const char*, const char*>> cases = {
+            {"8,3 мин", "8 целых 3 десятых мин"},
+            {"1,732", "1 целая 732 тысячных"},
+            {"11,21", "11 целых 21 сотая"},
+            {"9,5 млрд. км", "9 целых 5 десятых миллиарда км"},
+            {"21 млрд. км", "21 миллиард км"},
+            {"3 млрд. км", "3 миллиарда км"},
+            {"9500 млрд. км", "9500 миллиардов км"},
+            {"300000 км/с", "300000 км/с"},
+            {"увеличится в 4 раза ", "увеличится в 4 раза "},
+            {"1, 2 и 3", "1, 2 и 3"},
+        };
+        for (const auto& [shown, spoken] : cases)
+            QTest::newRow(shown) << QString::fromUtf8(shown) << QString::fromUtf8(spoken);
+    }
+    void numbersSpoken() {
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QCOMPARE(screen_reader::spokenNumbers(shown), spoken);
     }
 
     // Every picture has a name and a description, and each description carries the

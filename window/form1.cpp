@@ -107,7 +107,11 @@ Form1::Form1(PictureSource* pictures) {
     }
 }
 
-Form1::~Form1() = default;
+// The window hears of focus changes from the application, which outlives it: it stops
+// before its controls go, whose going moves the focus.
+Form1::~Form1() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void Form1::createControls(PictureSource& pictures) {
     const auto rows = design::rows();
