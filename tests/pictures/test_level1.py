@@ -123,25 +123,45 @@ class Question5CandleDistance(unittest.TestCase):
         self.assertLess(float(text.get("y")), 120)
         self.assertGreaterEqual(float(text.get("font-size")), 36)
 
-    def test_the_image_in_the_plane_mirror_is_as_large_as_the_candle(self):
-        # the scene is seen from the height of the table, without perspective, so a plane
-        # mirror's image must be drawn exactly as tall as the candle and stand as low
+    def test_the_image_stands_behind_the_mirror_as_far_as_the_candle_stands_before_it(self):
+        # the scene is seen from the front left and a little above, without perspective, so
+        # a plane mirror's image is drawn exactly as large as the candle ...
         tree = g.load("image09")
         candle, image = g.element(tree, "q5-candle"), g.element(tree, "q5-image")
-        for attribute in ("y", "width", "height"):
+        for attribute in ("width", "height"):
             self.assertEqual(float(candle.get(attribute)), float(image.get(attribute)), attribute)
-        # ... and both symbols share one frame, so equal boxes mean equal drawings' sizes
+        # ... both symbols share one frame, so equal boxes mean equal drawings' sizes
         boxes = {}
         for use in (candle, image):
             path, ident = use.get("href").split("#")
             part = ET.parse(os.path.join(g.SOURCES, path))
             symbol = next(el for el in part.iter() if el.get("id") == ident)
             boxes[ident] = symbol.get("viewBox")
-        self.assertEqual(len(set(boxes.values())), 1, boxes)
-        # the image stands in the glass, the candle in front of it on the left
+        self.assertEqual(set(boxes.values()), {"0 -60 120 360"}, boxes)
+
+        # ... and the image's foot is the candle's foot mirrored in the plane of the glass:
+        # the two feet lie on either side of the line where that plane meets the table, and
+        # half-way between them is on that line. The foot is the middle of the holder's base,
+        # (60, 284) in the symbols' frame.
+        def foot(use):
+            x, y = float(use.get("x")), float(use.get("y"))
+            scale = float(use.get("width")) / 120
+            return x + 60 * scale, y + (284 + 60) * scale
+
+        (cx, cy), (ix, iy) = foot(candle), foot(image)
+        (ax, ay), (bx, by) = g.points(tree, "q5-mirror-foot")
+        side = lambda x, y: (bx - ax) * (y - ay) - (by - ay) * (x - ax)
+        self.assertLess(side(cx, cy) * side(ix, iy), 0, "the feet on either side of it")
+        mx, my = (cx + ix) / 2, (cy + iy) / 2
+        on_line = ay + (by - ay) * (mx - ax) / (bx - ax)
+        self.assertAlmostEqual(my, on_line, delta=10)
+        # seen from the front left and above, the image stands farther back: to the right
+        # and higher than the candle, and within the glass
+        self.assertGreater(ix, cx)
+        self.assertLess(iy, cy)
         mirror = g.element(tree, "q5-mirror")
         left, right = float(mirror.get("x")), float(mirror.get("x")) + float(mirror.get("width"))
-        self.assertTrue(left < float(image.get("x")) + float(image.get("width")) / 2 < right)
+        self.assertTrue(left < ix < right)
         self.assertLess(float(candle.get("x")) + float(candle.get("width")), left)
 
 
