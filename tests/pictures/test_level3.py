@@ -133,16 +133,23 @@ class RefractionIntoLiquid(unittest.TestCase):
         self.assertGreater(self.ray_out[1][1], self.ray_out[0][1])
         self.assertGreater(self.ray_out[1][0], self.ray_out[0][0])
 
-    def test_the_normal_ends_hidden_under_the_bubble(self):
-        # the lower end of the normal, with its round cap and dark edge, lies inside the
-        # bubble's outline (less the inner half of its stroke), so no stub shows below it
-        bubble = next(el for el in self.tree.iter() if el.get("data-bubble") == "remark")
-        cx, cy, rx, ry = (float(bubble.get(a)) for a in ("cx", "cy", "rx", "ry"))
-        inner = 8 / 2  # the outline is drawn 8 px wide
+    def test_the_normal_ends_inside_the_frame_clear_of_its_lower_edge_and_the_bubble(self):
+        # a normal that runs past the frame of its drawing reads as a slip: its lower end,
+        # round cap and dark edge included, stays inside the frame, at least 12 px above
+        # the frame's lower edge, and outside the bubble
+        frame = next(el for el in self.tree.iter()
+                     if el.tag.endswith("}rect") and el.get("fill") == "none" and el.get("stroke"))
+        left, top = float(frame.get("x")), float(frame.get("y"))
+        right, bottom = left + float(frame.get("width")), top + float(frame.get("height"))
         end = max(self.normal, key=lambda p: p[1])
         cap = 9 / 2  # the dark edge drawn under the yellow line is 9 px wide
-        for x, y in ((end[0] - cap, end[1]), (end[0] + cap, end[1]), (end[0], end[1] + cap)):
-            self.assertLess(((x - cx) / (rx - inner)) ** 2 + ((y - cy) / (ry - inner)) ** 2, 1)
+        self.assertTrue(left < end[0] < right)
+        self.assertLessEqual(end[1] + cap, bottom - 12)
+        bubble = next(el for el in self.tree.iter() if el.get("data-bubble") == "remark")
+        cx, cy, rx, ry = (float(bubble.get(a)) for a in ("cx", "cy", "rx", "ry"))
+        outer = 8 / 2  # the outline is drawn 8 px wide
+        self.assertGreater(((end[0] - cx) / (rx + outer)) ** 2
+                           + ((end[1] + cap - cy) / (ry + outer)) ** 2, 1)
 
     def test_the_arc_lies_between_the_ray_and_the_surface_left_of_the_normal(self):
         (x1, y1), r, (x2, y2) = arc(self.tree, "q6-arc")
