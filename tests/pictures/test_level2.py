@@ -106,6 +106,16 @@ class Question5MirrorImage(unittest.TestCase):
             self.assertGreaterEqual(x, left)
             self.assertLessEqual(x, right)
 
+    def test_image_stands_as_far_behind_the_glass_as_the_man_stands_before_it(self):
+        # The question asks how that distance changes, so the drawing must not contradict
+        # it: seen without perspective, the glass stands upright on its near edge, and the
+        # image's near and far sides are the man's own mirrored about that edge.
+        plane = min(x for x, _ in self.glass)
+        man = sorted(x for x, _ in self.man)
+        image = sorted(x for x, _ in self.image)
+        self.assertAlmostEqual(image[0] - plane, plane - man[-1], delta=3)
+        self.assertAlmostEqual(image[-1] - plane, plane - man[0], delta=3)
+
     def test_image_slants_with_the_glass(self):
         top_left, top_right, _, _ = self.image
         glass_bottom = (self.glass[-1], self.glass[-2])
