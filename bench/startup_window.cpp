@@ -1,37 +1,46 @@
 // One start of a window for the start-up benchmark: the program itself, an empty
 // window of the same size, or the program with its pictures loaded the straightforward
-// way (39 full-size pictures, one after another). It exits right after the window's
-// first complete paint and writes the monotonic clock of that moment, in nanoseconds,
-// to standard output.
+// way (39 full-size pictures, one after another, before the window is made). It writes
+// the monotonic clock of the window's first complete paint, in nanoseconds, to standard
+// output and exits, or with "stay" goes on running until it is ended (several windows
+// open at once, as in a classroom on one server).
 //
-// Usage: startup_window program|blank|empty|straightforward|phases|memory [program|empty]
+// Usage: startup_window program|blank|empty|straightforward [stay]
+//        startup_window phases|clicks|memory [program|blank|empty]
 //
-// "blank" is the program's own start with every picture blank (made, not decoded): the
-// floor of the window's design, 68 controls and their fonts.
+// "blank" is the program's own start with every picture blank (made when painted, not
+// decoded): the floor of the window's design, 68 controls and their fonts.
 //
 // "phases" takes the program's steps one after another rather than overlapped, and
 // writes the time of each to standard output as "name milliseconds" lines: where the
 // start-up time goes.
 //
-// "memory program|empty" starts that window and, once it has painted (and the program
-// has decoded all its pictures), writes where its resident memory is, as
-// "what mebibytes" lines, read from the kernel's map of the process.
+// "clicks" plays a run of each level and writes, for every press of «начать» and
+// «ввод», the time from the click to the next picture painted, as "ImageN
+// milliseconds" lines.
+//
+// "memory program|blank|empty" starts that window and writes where its memory is, as
+// "what mebibytes" lines: 4 s after its start, and for the program and the blank window
+// again after a whole run at «сложный».
 
 #include "clock.h"
 
-#include "pictures/picture_decoder.h"
+#include "base/numbering.h"
 #include "pictures/picture_set.h"
+#include "pictures/picture_source.h"
 #include "startup/start_up.h"
-#include "tests/support/pictures.h"
 #include "window/application.h"
 #include "window/form1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +50,8 @@
 #include <string>
 
 namespace {
+
+const long long processStart = monotonicNanoseconds();
 
 // Calls `painted` once the window's first expose has been handled: the toolkit paints
 // every visible widget and flushes the window while it handles that event.
@@ -52,8 +63,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() &&
+            !seen_) {
+            seen_ = true;
             QTimer::singleShot(0, painted_);
+        }
         return false;
     }
 
@@ -61,27 +75,42 @@ private:
     FirstPaint(QObject* parent, std::function<void()> painted)
         : QObject(parent), painted_(std::move(painted)) {}
     std::function<void()> painted_;
+    bool seen_ = false;
 };
 
-// Writes the moment of the first complete paint and ends the process.
-void reportAndExit() {
-    std::printf("%lld\n", monotonicNanoseconds());
-    std::fflush(stdout);
-    std::_Exit(0);
+// Writes the moment of the first complete paint, and ends the process unless it is to
+// stay.
+std::function<void()> report(bool stay) {
+    return [stay] {
+        std::printf("%lld\n", monotonicNanoseconds());
+        std::fflush(stdout);
+        if (!stay)
+            std::_Exit(0);
+    };
 }
 
-// The straightforward way: every picture read at full size, one after another.
+// The straightforward way: every picture read at full size, one after another, before
+// the window is made; the window's paint scales them.
 class FullSizePictures : public lp::PictureSource {
 public:
     FullSizePictures() {
         for (int n = 1; n <= lp::PictureSet::kCount; ++n)
             images_[std::size_t(n - 1)] = QImage(lp::PictureSet::resourcePath(n));
     }
-    qreal devicePixelRatio() const override { return 1.0; }
-    QImage take(int number) override { return images_[std::size_t(number - 1)]; }
+    QImage picture(int number, int) override { return images_[std::size_t(number - 1)]; }
 
 private:
     std::array<QImage, lp::PictureSet::kCount> images_;
+};
+
+// Every picture blank, at the size asked for: the window as designed, without decoding.
+class BlankPictures : public lp::PictureSource {
+public:
+    QImage picture(int, int side) override {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    }
 };
 
 double millisecondsSince(long long& mark) {
@@ -91,63 +120,25 @@ double millisecondsSince(long long& mark) {
     return elapsed;
 }
 
-// The program's decoder, watched: which pictures the window took, and whether the window
-// told it another scale (which would decode pictures again). After the first paint
-// the rest are taken too, so that a start ends with all 39 decoded, as the program's.
-class WatchedPictures : public lp::PictureSource {
-public:
-    explicit WatchedPictures(qreal ratio) : decoder_(ratio) {}
-    qreal devicePixelRatio() const override { return decoder_.devicePixelRatio(); }
-    bool retarget(qreal ratio) override {
-        if (!qFuzzyCompare(ratio, decoder_.devicePixelRatio()))
-            ++retargets_;
-        return decoder_.retarget(ratio);
-    }
-    QImage take(int number) override {
-        taken_[std::size_t(number - 1)] = true;
-        return decoder_.take(number);
-    }
-    void takeTheRest() {
-        for (int n = 1; n <= lp::PictureSet::kCount; ++n)
-            if (!taken_[std::size_t(n - 1)])
-                rest_[std::size_t(n - 1)] = take(n);
-    }
-    int retargets() const { return retargets_; }
+int titleSide() {
+    return qRound(lp::PictureSet::kShownSize *
+                  QGuiApplication::primaryScreen()->devicePixelRatio());
+}
 
-private:
-    lp::PictureDecoder decoder_;
-    std::array<bool, lp::PictureSet::kCount> taken_{};
-    std::array<QImage, lp::PictureSet::kCount> rest_;
-    int retargets_ = 0;
-};
-
-// Every picture blank, at the shown size: the window as designed, without decoding.
-class BlankPictures : public lp::PictureSource {
-public:
-    explicit BlankPictures(qreal ratio) : ratio_(ratio) {}
-    qreal devicePixelRatio() const override { return ratio_; }
-    QImage take(int) override {
-        const int side = qRound(lp::PictureSet::kShownSize * ratio_);
-        QImage image(side, side, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        image.setDevicePixelRatio(ratio_);
-        return image;
-    }
-
-private:
-    qreal ratio_;
-};
+QAbstractButton* button(QWidget& form, const char* name) {
+    return form.findChild<QAbstractButton*>(QLatin1String(name));
+}
 
 int phases(int argc, char* argv[]) {
-    long long mark = 0;
-    millisecondsSince(mark);
+    long long mark = processStart;
     QApplication app(argc, argv);
     std::printf("application-and-display %.2f\n", millisecondsSince(mark));
-    lp::test::ReadyPictures pictures(QGuiApplication::primaryScreen()->devicePixelRatio());
-    std::printf("decode-39-pictures-on-one-thread %.2f\n", millisecondsSince(mark));
+    const QImage title = lp::PictureSet::decode(lp::numbering::kTitlePicture, titleSide());
+    std::printf("decode-the-title-picture %.2f\n", millisecondsSince(mark));
     lp::setUpApplication();
     std::printf("style-and-fonts-settings %.2f\n", millisecondsSince(mark));
-    lp::Form1 form(&pictures);
+    BlankPictures blank; // the title is decoded above; the window's own paint is timed below
+    lp::Form1 form(blank);
     std::printf("window-and-68-controls %.2f\n", millisecondsSince(mark));
     form.showCentred();
     std::printf("show %.2f\n", millisecondsSince(mark));
@@ -159,13 +150,13 @@ int phases(int argc, char* argv[]) {
     return QApplication::exec();
 }
 
-int emptyWindow(int argc, char* argv[]) {
+int emptyWindow(int argc, char* argv[], bool stay) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Световые явления"));
     window.resize(800, 539);
     window.show();
-    FirstPaint::watch(window, reportAndExit);
+    FirstPaint::watch(window, report(stay));
     return QApplication::exec();
 }
 
@@ -173,10 +164,26 @@ int straightforward(int argc, char* argv[]) {
     QApplication app(argc, argv);
     lp::setUpApplication();
     FullSizePictures pictures;
-    lp::Form1 form(&pictures);
+    lp::Form1 form(pictures);
     form.showCentred();
-    FirstPaint::watch(form, reportAndExit);
+    FirstPaint::watch(form, report(false));
     return QApplication::exec();
+}
+
+// The program's own start, timed to its first complete paint.
+int program(int argc, char* argv[], bool stay) {
+    lp::StartUp start(argc, argv);
+    lp::DecodedPictures pictures(titleSide());
+    FirstPaint::watch(start.showWindow(pictures), report(stay));
+    return start.exec();
+}
+
+// The same start with blank pictures.
+int blank(int argc, char* argv[], bool stay) {
+    lp::StartUp start(argc, argv);
+    BlankPictures pictures;
+    FirstPaint::watch(start.showWindow(pictures), report(stay));
+    return start.exec();
 }
 
 // Sorts one mapping of the process by what it holds.
@@ -199,17 +206,22 @@ std::string memoryKind(const std::string& path) {
     return "other";
 }
 
-void printResidentMemory() {
+// Resident memory by what it holds, then the process's resident, proportional (its
+// share of pages shared with other processes) and unique (its own pages) set sizes.
+void printMemory(const char* when) {
     std::ifstream maps("/proc/self/smaps");
     std::map<std::string, long long> kibibytes;
+    std::map<std::string, long long> totals; // Rss, Pss, Private_Clean, Private_Dirty
     std::string line;
     std::string kind;
-    long long total = 0;
     while (std::getline(maps, line)) {
-        if (line.rfind("Rss:", 0) == 0) {
-            const long long kib = std::atoll(line.c_str() + 4);
-            kibibytes[kind] += kib;
-            total += kib;
+        const auto colon = line.find(':');
+        if (colon != std::string::npos && line.find(' ') > colon) {
+            const std::string field = line.substr(0, colon);
+            const long long kib = std::atoll(line.c_str() + colon + 1);
+            if (field == "Rss")
+                kibibytes[kind] += kib;
+            totals[field] += kib;
         } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
                    line.find('-') < line.find(' ')) {
             // "start-end perms offset dev inode   path": the path is the sixth field.
@@ -219,55 +231,117 @@ void printResidentMemory() {
             kind = memoryKind(at == std::string::npos ? std::string() : line.substr(at));
         }
     }
+    std::printf("== %s\n", when);
     for (const auto& [what, kib] : kibibytes)
         std::printf("%s %.2f\n", what.c_str(), double(kib) / 1024.0);
-    std::printf("total %.2f\n", double(total) / 1024.0);
+    std::printf("rss %.2f\npss %.2f\nuss %.2f\n", double(totals["Rss"]) / 1024.0,
+                double(totals["Pss"]) / 1024.0,
+                double(totals["Private_Clean"] + totals["Private_Dirty"]) / 1024.0);
     std::fflush(stdout);
 }
 
+// Lets the event loop run until `until` on the monotonic clock.
+void runUntil(long long until) {
+    while (monotonicNanoseconds() < until) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+}
+
+// A whole run at «сложный», each click followed by the paint the pupil sees.
+void playTheHardestLevel(QWidget& form) {
+    const auto click = [&form](const char* name) {
+        button(form, name)->click();
+        form.repaint();
+    };
+    click("Command3");
+    click("Option3");
+    click("Command2");
+    for (int question = 1; question <= lp::numbering::kQuestionsPerLevel; ++question) {
+        click("Option4");
+        click("Command2");
+    }
+    click("Command1");
+}
+
 int memory(int argc, char* argv[]) {
-    const bool empty = argc > 2 && std::strcmp(argv[2], "empty") == 0;
-    if (empty) {
+    const std::string what = argc > 2 ? argv[2] : "program";
+    if (what == "empty") {
         QApplication app(argc, argv);
         QWidget window;
         window.resize(800, 539);
         window.show();
         FirstPaint::watch(window, [] {
-            printResidentMemory();
+            runUntil(processStart + 4000000000LL);
+            printMemory("4 s after the start");
             std::_Exit(0);
         });
         return QApplication::exec();
     }
     lp::StartUp start(argc, argv);
-    WatchedPictures pictures(start.screenRatio());
-    FirstPaint::watch(start.showWindow(pictures), [&pictures] {
-        pictures.takeTheRest();
-        printResidentMemory();
+    BlankPictures blankPictures;
+    lp::DecodedPictures decodedPictures(titleSide());
+    lp::PictureSource& pictures =
+        what == "blank" ? static_cast<lp::PictureSource&>(blankPictures) : decodedPictures;
+    QWidget& form = start.showWindow(pictures);
+    FirstPaint::watch(form, [&form] {
+        runUntil(processStart + 4000000000LL);
+        printMemory("4 s after the start");
+        playTheHardestLevel(form);
+        runUntil(monotonicNanoseconds() + 200000000LL); // what the last clicks posted
+        printMemory("after a whole run at «сложный»");
         std::_Exit(0);
     });
     return start.exec();
 }
 
-// The program's own start, timed to its first complete paint. The process goes on
-// until the hidden pictures are decoded too, so that its peak memory holds all of them.
-int program(int argc, char* argv[]) {
+// Times each press of «начать» and «ввод» to the paint of the picture it shows: a run of
+// each level after the program's start.
+class PaintTimer : public QObject {
+public:
+    long long paintedAt = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        watched->event(event); // the paint itself, then the clock
+        paintedAt = monotonicNanoseconds();
+        return true;
+    }
+};
+
+int clicks(int argc, char* argv[]) {
     lp::StartUp start(argc, argv);
-    WatchedPictures pictures(start.screenRatio());
-    FirstPaint::watch(start.showWindow(pictures), [&pictures] {
-        std::printf("%lld\n", monotonicNanoseconds());
-        pictures.takeTheRest();
-        std::printf("retargets %d\n", pictures.retargets());
+    lp::DecodedPictures pictures(titleSide());
+    QWidget& form = start.showWindow(pictures);
+    FirstPaint::watch(form, [&form] {
+        using namespace lp::numbering;
+        PaintTimer timer;
+        for (int n = 1; n <= kPictures; ++n)
+            form.findChild<QWidget*>(QStringLiteral("Image%1").arg(n))->installEventFilter(&timer);
+        const auto press = [&form, &timer](const char* name, int shows) {
+            timer.paintedAt = 0;
+            const long long clicked = monotonicNanoseconds();
+            button(form, name)->click();
+            while (timer.paintedAt == 0)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            std::printf("Image%d %.2f\n", shows, double(timer.paintedAt - clicked) / 1e6);
+        };
+        for (int level = 1; level <= kLevels; ++level) {
+            press("Command3", kTitlePicture);
+            press(level == 1   ? "Option1"
+                  : level == 2 ? "Option2"
+                               : "Option3",
+                  levelTablePicture(level));
+            for (int question = 1; question <= kQuestionsPerLevel; ++question)
+                press("Command2", questionPicture(level, question));
+            press("Command2", kEndPicture);
+            press("Command1", gradePicture(2));
+        }
         std::fflush(stdout);
         std::_Exit(0);
     });
-    return start.exec();
-}
-
-// The same start with blank pictures.
-int blank(int argc, char* argv[]) {
-    lp::StartUp start(argc, argv);
-    BlankPictures pictures(start.screenRatio());
-    FirstPaint::watch(start.showWindow(pictures), reportAndExit);
     return start.exec();
 }
 
@@ -275,20 +349,24 @@ int blank(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     const char* variant = argc > 1 ? argv[1] : "program";
+    const bool stay = argc > 2 && std::strcmp(argv[2], "stay") == 0;
     if (std::strcmp(variant, "empty") == 0)
-        return emptyWindow(argc, argv);
+        return emptyWindow(argc, argv, stay);
     if (std::strcmp(variant, "straightforward") == 0)
         return straightforward(argc, argv);
     if (std::strcmp(variant, "phases") == 0)
         return phases(argc, argv);
     if (std::strcmp(variant, "memory") == 0)
         return memory(argc, argv);
+    if (std::strcmp(variant, "clicks") == 0)
+        return clicks(argc, argv);
     if (std::strcmp(variant, "program") == 0)
-        return program(argc, argv);
+        return program(argc, argv, stay);
     if (std::strcmp(variant, "blank") == 0)
-        return blank(argc, argv);
+        return blank(argc, argv, stay);
     std::fprintf(stderr,
-                 "usage: %s program|blank|empty|straightforward|phases|memory [program|empty]\n",
-                 argv[0]);
+                 "usage: %s program|blank|empty|straightforward [stay]\n"
+                 "       %s phases|clicks|memory [program|blank|empty]\n",
+                 argv[0], argv[0]);
     return 2;
 }

@@ -1,6 +1,11 @@
 #include "picture_set.h"
 
 #include "base/fatal.h"
+#include "platform/platform.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QResource>
 
 #include <array>
 
@@ -42,6 +47,21 @@ const PictureInfo& PictureSet::info(int number) {
 
 QString PictureSet::resourcePath(int number) {
     return QStringLiteral(":/pictures/image%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+QImage PictureSet::decode(int number, int side) {
+    // The resource's bytes in place, without a copy (pictures are stored uncompressed).
+    const QByteArray bytes = QResource(resourcePath(number)).uncompressedData();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setScaledSize(QSize(side, side));
+    const QImage image = reader.read();
+    // The pages of embedded data the picture was read from count towards the program's
+    // memory until handed back; the system reads them again if the picture is needed again.
+    platform::releasePages(bytes.constData(), std::size_t(bytes.size()));
+    return image;
 }
 
 } // namespace lp

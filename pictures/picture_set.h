@@ -2,6 +2,7 @@
 
 #include "base/numbering.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -27,6 +28,11 @@ public:
 
     static const PictureInfo& info(int number); // ImageN, N from 1 to kCount
     static QString resourcePath(int number);    // ":/pictures/imageNN.jpg"
+
+    // Picture ImageN decoded at `side` × `side` pixels by the toolkit's image reader,
+    // which lets libjpeg scale while it decodes and smooths the rest of the way; a null
+    // image if it does not decode.
+    static QImage decode(int number, int side);
 };
 
 // What a screen reader says of each picture is in reader/ (screen_reader::pictureName

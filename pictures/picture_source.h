@@ -2,19 +2,32 @@
 
 #include <QImage>
 
+#include <future>
+
 namespace lp {
 
-// Where the window takes its 39 pictures from.
+// Where the window's picture boxes take their pixels from, when they first paint a
+// picture.
 class PictureSource {
 public:
     virtual ~PictureSource() = default;
-    // The device pixel ratio the pictures are decoded for.
-    virtual qreal devicePixelRatio() const = 0;
-    // Asks for the pictures at another device pixel ratio from now on; false if this
-    // source cannot change it.
-    virtual bool retarget(qreal) { return false; }
-    // The picture ImageN; each is taken once.
-    virtual QImage take(int number) = 0;
+    // Picture ImageN at `side` × `side` pixels.
+    virtual QImage picture(int number, int side) = 0;
+};
+
+// The program's pictures: each decoded from the bytes built into the program when it is
+// asked for, on the asking thread, in a few milliseconds. Only the title picture, the one
+// the first paint needs, may be decoded ahead, beside the making of the window.
+class DecodedPictures : public PictureSource {
+public:
+    DecodedPictures() = default;
+    // Starts decoding the title picture at `side` × `side` pixels on a thread of its own.
+    explicit DecodedPictures(int titleSide);
+
+    QImage picture(int number, int side) override;
+
+private:
+    std::future<QImage> title_;
 };
 
 } // namespace lp

@@ -1,7 +1,8 @@
 #include "start_up.h"
 
 #include "base/fatal.h"
-#include "pictures/picture_decoder.h"
+#include "pictures/picture_set.h"
+#include "pictures/picture_source.h"
 #include "platform/platform.h"
 #include "window/application.h"
 #include "window/form1.h"
@@ -86,7 +87,7 @@ Form1& StartUp::showWindow(PictureSource& pictures) {
     // take their fonts last.
     std::thread fontDatabase([] { QFontDatabase::families(); });
     setUpApplication();
-    form_ = std::make_unique<Form1>(&pictures);
+    form_ = std::make_unique<Form1>(pictures);
     fontDatabase.join();
     form_->showCentred();
     return *form_;
@@ -98,9 +99,9 @@ int StartUp::exec() {
 
 int runProgram(int argc, char* argv[], const QByteArray& platform) {
     StartUp start(argc, argv, platform);
-    // The decoder's workers start here, the title picture first, at the ratio the
-    // window's screen has, and go on behind the window.
-    PictureDecoder pictures(start.screenRatio());
+    // The title picture, the one the first paint shows, is decoded on a thread of its own
+    // while the window is made; every other picture when the pupil first sees it.
+    DecodedPictures pictures(qRound(PictureSet::kShownSize * start.screenRatio()));
     start.showWindow(pictures);
     return start.exec();
 }

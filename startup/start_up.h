@@ -31,8 +31,8 @@ public:
     StartUp(const StartUp&) = delete;
     StartUp& operator=(const StartUp&) = delete;
 
-    // The device pixel ratio of the screen the window opens on, at which the pictures
-    // are to be decoded.
+    // The device pixel ratio of the screen the window opens on, at which the title
+    // picture is to be decoded.
     qreal screenRatio() const;
 
     // Makes the window, with its pictures from `pictures`, while a thread fills the
@@ -48,8 +48,8 @@ private:
     std::unique_ptr<Form1> form_;
 };
 
-// The program from start to end: starts decoding the pictures on worker threads as soon
-// as the toolkit knows the screen's scale, shows the window and runs until it is closed.
+// The program from start to end: starts decoding the title picture as soon as the
+// toolkit knows the screen's scale, shows the window and runs until it is closed.
 // Returns the process's exit status.
 int runProgram(int argc, char* argv[], const QByteArray& platform = {});
 

@@ -100,24 +100,39 @@ private slots:
     // (assets/pictures/imageNN.jpg, the pictures a person reviewed on the contact
     // sheet), found here by its file name, not through the program's picture table.
     void everyPictureIsItsCommittedFile() {
-        FormDriver d;
+        std::array<QImage, 40> committed;
         for (int n = 1; n <= 39; ++n) {
-            const QImage shown = d.widget(Kind::Image, n)->grab().toImage();
-            const QImage committed =
+            committed[std::size_t(n)] =
                 QImage(QStringLiteral(LP_SOURCE_DIR "/assets/pictures/image%1.jpg")
                            .arg(n, 2, 10, QLatin1Char('0')))
-                    .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            QVERIFY2(!committed.isNull(), qPrintable(QStringLiteral("image%1.jpg").arg(n)));
-            const QRect inside = shown.rect().adjusted(1, 1, -1, -1); // within the border
-            const double difference =
-                test::meanDifference(shown.copy(inside), committed.copy(inside));
-            // A decode at the shown size strays by about one level; another picture
-            // by tens.
-            QVERIFY2(difference < 3.0,
-                     qPrintable(QStringLiteral("Image%1 differs from image%2.jpg by %3")
-                                    .arg(n)
-                                    .arg(n, 2, 10, QLatin1Char('0'))
-                                    .arg(difference)));
+                    .scaled(297, 297, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY2(!committed[std::size_t(n)].isNull(),
+                     qPrintable(QStringLiteral("image%1.jpg").arg(n)));
+        }
+        FormDriver d;
+        const QRect inside(1, 1, 295, 295); // within the border
+        for (int n = 1; n <= 39; ++n) {
+            const QImage shown = d.widget(Kind::Image, n)->grab().toImage().copy(inside);
+            // The nearest committed picture is its own. A decode at the shown size strays
+            // from it by a few levels (up to about 7 for the title, whose sides shrink
+            // unequally); the two nearest pictures of the set, two level tables, stand
+            // about 7.6 apart, the others tens.
+            int nearest = 0;
+            double least = 0;
+            for (int file = 1; file <= 39; ++file) {
+                const double difference =
+                    test::meanDifference(shown, committed[std::size_t(file)].copy(inside));
+                if (nearest == 0 || difference < least) {
+                    nearest = file;
+                    least = difference;
+                }
+            }
+            QVERIFY2(nearest == n, qPrintable(QStringLiteral("Image%1 shows image%2.jpg")
+                                                  .arg(n)
+                                                  .arg(nearest, 2, 10, QLatin1Char('0'))));
+            QVERIFY2(least < 8.0,
+                     qPrintable(
+                         QStringLiteral("Image%1 differs from its file by %2").arg(n).arg(least)));
         }
     }
 };

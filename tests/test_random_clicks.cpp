@@ -13,12 +13,11 @@
 // LP_RANDOM_WORKERS sets how many sessions run side by side (one per processor).
 
 #include "bank/question_bank.h"
-#include "pictures/picture_decoder.h"
 #include "pictures/picture_set.h"
+#include "pictures/picture_source.h"
 #include "support/form_driver.h"
 #include "support/grades.h"
 #include "support/observed_state.h"
-#include "support/pictures.h"
 #include "window/application.h"
 #include "window/text.h"
 
@@ -354,17 +353,10 @@ struct Clicked {
     int answered = 0; // the question last answered in this run
 };
 
-// The pictures, decoded once for the whole session and handed to every window as they
-// are: a window of its own would decode all 39 again, on threads it waits for when it
-// closes, and a session opens thousands of windows.
-PictureSource& decodedPictures() {
-    static test::ReadyPictures pictures(qApp->devicePixelRatio());
-    return pictures;
-}
-
-// The real window, fresh for every sequence of clicks.
+// The real window, fresh for every sequence of clicks, with the program's pictures.
 struct Window {
-    Form1 form{&decodedPictures()};
+    DecodedPictures pictures;
+    Form1 form{pictures};
     int clicks = 0; // clicks so far in this sequence
 };
 

@@ -3,11 +3,10 @@
 
 #include "bank/question_bank.h"
 #include "base/identity.h"
-#include "pictures/picture_decoder.h"
 #include "pictures/picture_set.h"
+#include "pictures/picture_source.h"
 #include "support/form_driver.h"
 #include "support/images.h"
-#include "support/pictures.h"
 #include "window/application.h"
 #include "window/design.h"
 
@@ -352,7 +351,7 @@ private slots:
         QVERIFY2(red > 100, qPrintable(QString::number(red)));
 
         // The title picture fills the picture area (inside its one-pixel border).
-        const QImage title = test::decodedPicture(1, 1.0);
+        const QImage title = PictureSet::decode(1, 297);
         const double diff =
             test::meanDifference(shot.copy(17, 89, 295, 295), title.copy(1, 1, 295, 295));
         QVERIFY2(diff < 1.0, qPrintable(QString::number(diff)));

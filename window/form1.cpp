@@ -6,7 +6,6 @@
 #include "widgets.h"
 
 #include "base/numbering.h"
-#include "pictures/picture_decoder.h"
 #include "pictures/picture_set.h"
 #include "reader/screen_reader.h"
 
@@ -73,7 +72,7 @@ QRect pixelRect(const design::Row& row) {
 
 } // namespace
 
-Form1::Form1(PictureSource* pictures) {
+Form1::Form1(PictureSource& pictures) {
     static const bool accessibleFactory = (QAccessible::installFactory(accessibleInterface), true);
     (void)accessibleFactory;
     setWindowTitle(toQString(design::kForm1.Caption));
@@ -81,17 +80,7 @@ Form1::Form1(PictureSource* pictures) {
     setWindowIcon(QIcon(QStringLiteral(":/icon/light-phenomena.ico")));
     setAutoFillBackground(true);
     setColour(*this, QPalette::Window, design::kForm1.BackColor);
-
-    // The pictures come from the decoder that started with the program when it decodes
-    // at this window's device pixel ratio or can be told to; a window made without one
-    // starts its own. Either way each picture is taken when it is first painted.
-    const qreal ratio = devicePixelRatioF();
-    if (pictures == nullptr ||
-        !(qFuzzyCompare(pictures->devicePixelRatio(), ratio) || pictures->retarget(ratio))) {
-        ownPictures_ = std::make_unique<PictureDecoder>(ratio);
-        pictures = ownPictures_.get();
-    }
-    createControls(*pictures);
+    createControls(pictures);
     setTabOrder();
     bindEvents();
     connect(qApp, &QApplication::focusChanged, this, &Form1::focusMoved);

@@ -10,8 +10,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 namespace lp {
 
 class PictureSource;
@@ -21,9 +19,8 @@ class PictureSource;
 // on the controls through the window's surface.
 class Form1 : public QWidget {
 public:
-    // The pictures come from `pictures` when it decodes them at this window's device
-    // pixel ratio (or can be retargeted to it); otherwise the window decodes them itself.
-    explicit Form1(PictureSource* pictures = nullptr);
+    // Each picture control takes its picture from `pictures` when it first paints it.
+    explicit Form1(PictureSource& pictures);
     ~Form1() override;
 
     // Shows the window centred on its screen.
@@ -50,7 +47,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    std::unique_ptr<PictureSource> ownPictures_;
     WindowSurface surface_;
     Quiz quiz_{surface_};
 };

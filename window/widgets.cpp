@@ -109,17 +109,9 @@ void FrameBox::paintEvent(QPaintEvent*) {
 }
 
 PictureBox::PictureBox(QWidget* parent, PictureSource& source, int number)
-    : QWidget(parent), source_(&source), number_(number) {
+    : QWidget(parent), source_(source), number_(number) {
     // The picture covers its whole rectangle: nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-const QImage& PictureBox::image() {
-    if (source_ != nullptr) {
-        image_ = source_->take(number_);
-        source_ = nullptr;
-    }
-    return image_;
 }
 
 bool PictureBox::isCovered() const {
@@ -135,8 +127,14 @@ bool PictureBox::isCovered() const {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    const int side = qRound(width() * ratio);
+    if (image_.width() != side) {
+        image_ = source_.picture(number_, side);
+        image_.setDevicePixelRatio(ratio);
+    }
     QPainter p(this);
-    p.drawImage(rect(), image());
+    p.drawImage(rect(), image_);
     // The single-line border, drawn over the picture's outermost pixels.
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));

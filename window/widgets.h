@@ -47,15 +47,16 @@ protected:
 
 class PictureSource;
 
-// A picture control: draws its image stretched to fill its rectangle, with a
-// single-line border. Its image comes from a picture source, which decodes it from
-// the program's start; the control takes it when it first needs it (to paint it),
-// waiting only if the source has not finished it yet.
+// A picture control: draws its picture stretched to fill its rectangle, with a
+// single-line border. It asks its source for the picture when it first paints it, at
+// its size times the device pixel ratio, and holds the pixels until told to let them go.
 class PictureBox : public QWidget, public screen_reader::Coverable {
 public:
     PictureBox(QWidget* parent, PictureSource& source, int number);
 
-    const QImage& image();
+    // Lets the decoded pixels go (the picture is no longer seen); a later paint asks for
+    // them again.
+    void release() { image_ = QImage(); }
 
     // Whether a visible picture stacked above this one covers its whole rectangle, so
     // that the pupil cannot see this one even while it is visible.
@@ -65,7 +66,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    PictureSource* source_; // until the image is taken
+    PictureSource& source_;
     int number_;
     QImage image_;
 };

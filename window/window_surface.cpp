@@ -60,11 +60,15 @@ void WindowSurface::setVisible(Kind kind, int number, bool visible) {
 // The toolkit tells a screen reader of the picture shown or hidden; which picture the
 // pupil sees can change beside it (a picture shown covers the one seen before, a picture
 // hidden uncovers the one below), and a picture shown beneath the one seen stays unseen.
+// The picture no longer seen lets its pixels go; the one now seen decodes its own when
+// it is painted.
 void WindowSurface::setPictureVisible(int number, bool visible) {
     QWidget& picture = existing(Kind::Image, number);
     const int seenBefore = seenPicture();
     picture.setVisible(visible);
     const int seenAfter = seenPicture();
+    if (seenBefore != seenAfter && seenBefore != 0)
+        static_cast<PictureBox*>(widget(Kind::Image, seenBefore))->release();
     if (seenBefore != seenAfter && seenBefore != 0 && seenBefore != number)
         announceShowing(widget(Kind::Image, seenBefore), false);
     if (seenBefore != seenAfter && seenAfter != 0 && seenAfter != number)

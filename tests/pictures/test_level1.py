@@ -124,45 +124,72 @@ class Question5CandleDistance(unittest.TestCase):
         self.assertGreaterEqual(float(text.get("font-size")), 36)
 
     def test_the_image_stands_behind_the_mirror_as_far_as_the_candle_stands_before_it(self):
-        # the scene is seen from the front left and a little above, without perspective, so
-        # a plane mirror's image is drawn exactly as large as the candle ...
+        # The scene is seen from the front left and a little above, without perspective:
+        # parallel lines stay parallel and equal steps along one line stay equal on screen.
+        # A plane mirror's image is as large as the candle ...
         tree = g.load("image09")
         candle, image = g.element(tree, "q5-candle"), g.element(tree, "q5-image")
         for attribute in ("width", "height"):
             self.assertEqual(float(candle.get(attribute)), float(image.get(attribute)), attribute)
-        # ... both symbols share one frame, so equal boxes mean equal drawings' sizes
-        boxes = {}
+        feet = {}
         for use in (candle, image):
             path, ident = use.get("href").split("#")
             part = ET.parse(os.path.join(g.SOURCES, path))
             symbol = next(el for el in part.iter() if el.get("id") == ident)
-            boxes[ident] = symbol.get("viewBox")
-        self.assertEqual(set(boxes.values()), {"0 -60 120 360"}, boxes)
+            vx, vy, vw, vh = (float(v) for v in symbol.get("viewBox").split())
+            # the foot: the middle of the holder's base, the lowest ellipse of the drawing
+            base = max((el for el in symbol.iter() if el.tag.endswith("ellipse")),
+                       key=lambda el: float(el.get("cy")) + float(el.get("ry")))
+            (x0, y0), (x1, _), _, (_, y3) = g.corners(tree, use.get("id"))
+            sx, sy = (x1 - x0) / vw, (y3 - y0) / vh
+            self.assertAlmostEqual(sx, sy, places=6)
+            feet[use.get("id")] = (x0 + (float(base.get("cx")) - vx) * sx,
+                                   y0 + (float(base.get("cy")) - vy) * sy)
+        c, i = feet["q5-candle"], feet["q5-image"]
 
-        # ... and the image's foot is the candle's foot mirrored in the plane of the glass:
-        # the two feet lie on either side of the line where that plane meets the table, and
-        # half-way between them is on that line. The foot is the middle of the holder's base,
-        # (60, 284) in the symbols' frame.
-        def foot(use):
-            x, y = float(use.get("x")), float(use.get("y"))
-            scale = float(use.get("width")) / 120
-            return x + 60 * scale, y + (284 + 60) * scale
+        # ... and it stands behind the glass as far as the candle stands before it.  The
+        # mirror stands in a slot along the middle of its plinth: the plane of the glass
+        # meets the plinth's top along the middle line between the top's front and back
+        # edges, and meets the table (where the feet stand) that line lowered by the
+        # plinth's height.  The plinth's short end runs at right angles to the glass.
+        top = g.points(tree, "q5-plinth-top")          # front left, front right, back right, back left
+        front = g.points(tree, "q5-plinth-front")      # bottom left, bottom right, top right, top left
+        end = g.points(tree, "q5-plinth-end")          # front bottom, back bottom, back top, front top
+        height = front[0][1] - front[3][1]
+        self.assertAlmostEqual(front[0][0], front[3][0], delta=0.01)  # an upright edge
+        mid = [((top[0][0] + top[3][0]) / 2, (top[0][1] + top[3][1]) / 2 + height),
+               ((top[1][0] + top[2][0]) / 2, (top[1][1] + top[2][1]) / 2 + height)]
+        across = (end[2][0] - end[3][0], end[2][1] - end[3][1])   # the short end, front to back
+        # the glass stands upright along that middle line: its lower edge runs parallel to it
+        glass = g.corners(tree, "q5-mirror")
+        self.assertAlmostEqual(g.direction(glass[3], glass[2]), g.direction(*mid), delta=0.2)
 
-        (cx, cy), (ix, iy) = foot(candle), foot(image)
-        (ax, ay), (bx, by) = g.points(tree, "q5-mirror-foot")
-        side = lambda x, y: (bx - ax) * (y - ay) - (by - ay) * (x - ax)
-        self.assertLess(side(cx, cy) * side(ix, iy), 0, "the feet on either side of it")
-        mx, my = (cx + ix) / 2, (cy + iy) / 2
-        on_line = ay + (by - ay) * (mx - ax) / (bx - ax)
-        self.assertAlmostEqual(my, on_line, delta=10)
+        # the candle's foot and the image's foot lie on one line at right angles to the glass
+        self.assertAlmostEqual(g.direction(c, i), g.direction((0, 0), across), delta=1.0)
+        # where that line crosses the glass's trace on the table
+        (ax, ay), (bx, by) = mid
+        dx, dy = i[0] - c[0], i[1] - c[1]
+        ex, ey = bx - ax, by - ay
+        t = ((ax - c[0]) * ey - (ay - c[1]) * ex) / (dx * ey - dy * ex)
+        self.assertTrue(0 < t < 1, "the feet on either side of the glass")
+        # equal distances before and behind the glass, to 1 per cent
+        self.assertAlmostEqual(t, 0.5, delta=0.005, msg=f"candle {60 * t:.1f} cm, image {60 * (1 - t):.1f} cm")
+
         # seen from the front left and above, the image stands farther back: to the right
         # and higher than the candle, and within the glass
-        self.assertGreater(ix, cx)
-        self.assertLess(iy, cy)
-        mirror = g.element(tree, "q5-mirror")
-        left, right = float(mirror.get("x")), float(mirror.get("x")) + float(mirror.get("width"))
-        self.assertTrue(left < ix < right)
+        self.assertGreater(i[0], c[0])
+        self.assertLess(i[1], c[1])
+        left, right = glass[0][0], glass[1][0]
+        self.assertTrue(left < i[0] < right)
         self.assertLess(float(candle.get("x")) + float(candle.get("width")), left)
+
+    def test_the_tape_measure_lies_below_the_photograph(self):
+        tree = g.load("image09")
+        photo = g.element(tree, "q5-photo-frame")
+        bottom = float(photo.get("y")) + float(photo.get("height"))
+        tape, case = g.corners(tree, "q5-tape"), g.corners(tree, "q5-tape-case")
+        self.assertGreater(min(y for _, y in tape + case), bottom + 4)
+        self.assertGreater(tape[1][0] - tape[0][0], 300, "its tape pulled out well")
 
 
 class Question6RefractionIntoWater(unittest.TestCase):

@@ -80,6 +80,21 @@ class WellMirror(unittest.TestCase):
         self.assertAlmostEqual(line_angle(direction(*self.mirror), direction(*self.horizon)),
                                60, delta=0.5)
 
+    def test_an_arc_at_the_mirror_marks_the_30_degrees_between_the_ray_and_the_horizon(self):
+        hit = self.sun_ray[-1]
+        start, r, end = arc(self.tree, "q4-sun-arc")
+        for p in (start, end):
+            self.assertAlmostEqual(math.dist(p, hit), r, delta=0.5)
+        # one end on the horizon, left of the mirror; the other on the incoming ray
+        self.assertLess(distance_to_line(start, *self.horizon), 0.5)
+        self.assertLess(start[0], hit[0])
+        self.assertLess(distance_to_line(end, self.sun_ray[0], hit), 0.5)
+        self.assertLess(end[1], hit[1], "above the horizon")
+        self.assertAlmostEqual(angle_between(direction(hit, start), direction(hit, end)), 30, delta=0.5)
+
+    def test_the_arc_is_labelled_30_degrees(self):
+        self.assertIn("30°", texts(self.tree))
+
     def test_the_mirror_reflects_by_the_law_of_reflection(self):
         towards_sun = direction(self.sun_ray[-1], self.sun_ray[0])
         down = direction(*self.down_ray)

@@ -6,6 +6,7 @@
 // set them.
 
 #include "bank/question_bank.h"
+#include "pictures/picture_source.h"
 #include "quiz/control_surface.h"
 #include "window/design.h"
 #include "window/form1.h"
@@ -30,10 +31,12 @@ inline QWidget* control(const QWidget& form, Kind kind, int n) {
     return form.findChild<QWidget*>(nameOf(kind, n));
 }
 
-// The window, shown (so that clicks are routed as on screen) and ready.
+// The window, shown (so that clicks are routed as on screen) and ready, with the
+// program's pictures or with `pictures`.
 class FormDriver {
 public:
-    FormDriver() {
+    FormDriver() : FormDriver(ownPictures_) {}
+    explicit FormDriver(PictureSource& pictures) : form(pictures) {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
     }
@@ -129,6 +132,10 @@ public:
         return shown;
     }
 
+private:
+    DecodedPictures ownPictures_; // as the program's, without the title decoded ahead
+
+public:
     Form1 form;
 };
 
