@@ -75,7 +75,7 @@ class Question5MirrorImage(unittest.TestCase):
     At half size a pupil could take the mirror for a curved one."""
 
     def setUp(self):
-        t = load("image19")
+        self.tree = t = load("image19")
         self.man = corners(t, "man")
         self.image = corners(t, "man-image")
         self.glass = points(t, "q5-glass")
@@ -116,10 +116,46 @@ class Question5MirrorImage(unittest.TestCase):
         self.assertAlmostEqual(image[0] - plane, plane - man[-1], delta=3)
         self.assertAlmostEqual(image[-1] - plane, plane - man[0], delta=3)
 
-    def test_image_slants_with_the_glass(self):
+    def test_glass_is_an_upright_parallelogram(self):
+        near_top, far_top, far_bottom, near_bottom = self.glass
+        # upright: both side edges vertical
+        self.assertAlmostEqual(near_top[0], near_bottom[0], delta=0.5)
+        self.assertAlmostEqual(far_top[0], far_bottom[0], delta=0.5)
+        # top and bottom edges parallel, slanted so that the glass reads as turned
+        top, bottom = direction(near_top, far_top), direction(near_bottom, far_bottom)
+        self.assertLess(line_angle(top, bottom), 0.5)
+        self.assertGreater(line_angle(top, 0), 2)
+        self.assertLess(line_angle(top, 0), 30)
+
+    def test_image_stands_upright_behind_the_glass_not_slanted_with_it(self):
+        # the image is the room seen through the glass, not a picture painted on it: its
+        # top stays level while the glass's edges slant
         top_left, top_right, _, _ = self.image
-        glass_bottom = (self.glass[-1], self.glass[-2])
-        self.assertLess(line_angle(direction(top_right, top_left), direction(*glass_bottom)), 0.5)
+        self.assertAlmostEqual(line_angle(direction(top_right, top_left), 0), 0, delta=0.5)
+        self.assertGreater(line_angle(direction(self.glass[0], self.glass[1]), 0), 2)
+
+    def test_image_shows_only_through_the_glass(self):
+        clip = next(el for el in self.tree.iter() if el.tag.endswith("clipPath")
+                    and any(c.get("id") == "q5-glass" for c in el))
+        parents = {c: p for p in self.tree.iter() for c in p}
+        node, clipped = element(self.tree, "man-image"), False
+        while node is not None:
+            clipped = clipped or node.get("clip-path") == f"url(#{clip.get('id')})"
+            node = parents.get(node)
+        self.assertTrue(clipped)
+
+    def test_shelf_and_chair_are_mirrored_about_the_glass_too(self):
+        plane = min(x for x, _ in self.glass)
+        for thing in ("q5-shelf", "q5-chair"):
+            room = corners(self.tree, thing)
+            image = corners(self.tree, thing + "-image")
+            for (x, y), (xi, yi) in zip(room, image):
+                self.assertAlmostEqual(xi, 2 * plane - x, delta=0.5, msg=thing)
+                self.assertAlmostEqual(yi, y, delta=0.5, msg=thing)
+            # and it stands inside the glass's width
+            left, right = plane, max(x for x, _ in self.glass)
+            for xi, _ in image:
+                self.assertTrue(left <= xi <= right, thing)
 
 
 class Question6Refraction(unittest.TestCase):
