@@ -328,8 +328,10 @@ int clicks(int argc, char* argv[]) {
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             std::printf("Image%d %.2f\n", shows, double(timer.paintedAt - clicked) / 1e6);
         };
+        button(form, "Command3")->click(); // «Ok» opens the first run: the title stays
         for (int level = 1; level <= kLevels; ++level) {
-            press("Command3", kTitlePicture);
+            if (level > 1)
+                press("Command3", kTitlePicture); // the grade hidden: the title again
             press(level == 1   ? "Option1"
                   : level == 2 ? "Option2"
                                : "Option3",
