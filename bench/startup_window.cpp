@@ -252,7 +252,7 @@ void runUntil(long long until) {
 void playTheHardestLevel(QWidget& form) {
     const auto click = [&form](const char* name) {
         button(form, name)->click();
-        form.repaint();
+        runUntil(monotonicNanoseconds() + 50'000'000LL);
     };
     click("Command3");
     click("Option3");
@@ -288,7 +288,6 @@ int memory(int argc, char* argv[]) {
         runUntil(processStart + 4000000000LL);
         printMemory("4 s after the start");
         playTheHardestLevel(form);
-        runUntil(monotonicNanoseconds() + 200000000LL); // what the last clicks posted
         printMemory("after a whole run at «сложный»");
         std::_Exit(0);
     });

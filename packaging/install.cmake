@@ -112,7 +112,7 @@ no network and reads and writes no files.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Qt, libjpeg and the C++ runtime are found by dpkg-shlibdeps; the face that stands in
+# Qt (with its JPEG reader) and the C++ runtime are found by dpkg-shlibdeps; the face that stands in
 # for the window's "MS Sans Serif" is loaded at run time, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
@@ -124,8 +124,8 @@ set(CPACK_STRIP_FILES ON)
 
 # The RPM package: `cpack -G RPM`, the same files for RPM-based systems. rpmbuild reads
 # the libraries the program links from the binary itself and requires them by soname
-# (libQt6Widgets.so.6()(64bit), libjpeg.so.62()(64bit), ...), so the package names no
-# distribution's own packages and installs wherever Qt 6 and libjpeg are. The face is
+# (libQt6Widgets.so.6()(64bit), libQt6Gui.so.6()(64bit), ...), so the package names no
+# distribution's own packages and installs wherever Qt 6 is. The face is
 # required by the capability that rpm's font dependency generator gives its files.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)

@@ -49,6 +49,25 @@ QString PictureSet::resourcePath(int number) {
     return QStringLiteral(":/pictures/image%1.jpg").arg(number, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// Where the 39 pictures' compressed bytes lie in the program, from the first byte of
+// the lowest to the last of the highest.
+std::pair<const uchar*, std::size_t> allPicturesBytes() {
+    const uchar* first = nullptr;
+    const uchar* last = nullptr;
+    for (int n = 1; n <= PictureSet::kCount; ++n) {
+        const QResource resource(PictureSet::resourcePath(n));
+        if (first == nullptr || resource.data() < first)
+            first = resource.data();
+        if (last == nullptr || resource.data() + resource.size() > last)
+            last = resource.data() + resource.size();
+    }
+    return {first, std::size_t(last - first)};
+}
+
+} // namespace
+
 QImage PictureSet::decode(int number, int side) {
     // The resource's bytes in place, without a copy (pictures are stored uncompressed).
     const QByteArray bytes = QResource(resourcePath(number)).uncompressedData();
@@ -58,9 +77,12 @@ QImage PictureSet::decode(int number, int side) {
     QImageReader reader(&buffer, "jpeg");
     reader.setScaledSize(QSize(side, side));
     const QImage image = reader.read();
-    // The pages of embedded data the picture was read from count towards the program's
-    // memory until handed back; the system reads them again if the picture is needed again.
-    platform::releasePages(bytes.constData(), std::size_t(bytes.size()));
+    // The pages of the pictures' bytes that reading mapped count towards the program's
+    // memory until handed back: all of them, as the system maps a file's pages in blocks
+    // around the ones read. It reads them from the program file again when they are
+    // needed again.
+    static const auto [pictures, size] = allPicturesBytes();
+    platform::releasePages(pictures, size);
     return image;
 }
 

@@ -13,7 +13,7 @@ DecodedPictures::DecodedPictures(int titleSide)
 QImage DecodedPictures::picture(int number, int side) {
     QImage image;
     if (number == numbering::kTitlePicture && title_.valid())
-        image = title_.get(); // decoded ahead: taken once, waited for if not ready
+        image = title_.get(); // decoded on its thread: taken once, waited for if not ready
     if (image.width() != side || image.height() != side)
         image = PictureSet::decode(number, side);
     if (image.isNull())

@@ -17,7 +17,7 @@ public:
 
 // The program's pictures: each decoded from the bytes built into the program when it is
 // asked for, on the asking thread, in a few milliseconds. Only the title picture, the one
-// the first paint needs, may be decoded ahead, beside the making of the window.
+// the first paint needs, may be decoded on a thread of its own while the window is made.
 class DecodedPictures : public PictureSource {
 public:
     DecodedPictures() = default;

@@ -20,9 +20,9 @@ cd "$(dirname "$0")/.."
 # last, `test` all three.
 build_packages=(
     # the compiler, CMake and Ninja, Qt's development packages (they bring Qt's
-    # libraries, its platform plugins and the OpenGL headers its CMake package wants),
-    # libjpeg and fontconfig
-    cmake ninja-build g++ qt6-base-dev libjpeg-dev libfontconfig-dev
+    # libraries, its platform and image format plugins and the OpenGL headers its CMake
+    # package wants), and fontconfig
+    cmake ninja-build g++ qt6-base-dev libfontconfig-dev
     # the face that stands in for the window's "MS Sans Serif"
     fonts-liberation2
 )

@@ -102,12 +102,12 @@ private slots:
         QVERIFY(!sharpFault(PictureSet::decode(38, 297), 39, 297).isEmpty());
     }
 
-    // The title picture decoded ahead is the one a later decode gives, at the size asked
-    // for; asked at another size (the window opened on another screen), it is decoded at
-    // that size.
-    void theTitleDecodedAhead() {
-        DecodedPictures ahead(297);
-        QCOMPARE(ahead.picture(1, 297), PictureSet::decode(1, 297));
+    // The title picture decoded on its own thread at the start is the one a later decode
+    // gives, at the size asked for; asked at another size (the window opened on another
+    // screen), it is decoded at that size.
+    void theTitleDecodedAtTheStart() {
+        DecodedPictures early(297);
+        QCOMPARE(early.picture(1, 297), PictureSet::decode(1, 297));
         DecodedPictures elsewhere(297);
         QCOMPARE(elsewhere.picture(1, 446).size(), QSize(446, 446));
     }

@@ -29,7 +29,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # The font named by hand, and the libraries that dpkg-shlibdeps found in the program.
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for p in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 libstdc++6; do
+for p in fonts-liberation2 libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     grep -qxF -- "$p" <<<"$names" || fail "Depends lacks $p"
 done
 # The toolkit's Wayland platform, for a Wayland desktop, is recommended.

@@ -58,8 +58,7 @@ while read -r capability; do
         fail "requires '$capability', neither a soname, rpm's own nor the face"
 done <<<"$requires"
 names=$(sed 's/(.*//' <<<"$requires" | sort -u) # the sonames, without their versions
-for soname in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libjpeg.so.62 libc.so.6 \
-    libstdc++.so.6; do
+for soname in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libc.so.6 libstdc++.so.6; do
     grep -qxF -- "$soname" <<<"$names" || fail "Requires lacks $soname"
 done
 grep -qxF 'font(liberationsans)' <<<"$requires" || fail "Requires lacks the face"

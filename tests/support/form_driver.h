@@ -133,7 +133,7 @@ public:
     }
 
 private:
-    DecodedPictures ownPictures_; // as the program's, without the title decoded ahead
+    DecodedPictures ownPictures_; // as the program's, the title decoded when first painted
 
 public:
     Form1 form;
