@@ -13,6 +13,11 @@ namespace lp::numbering {
 inline constexpr int kLevels = 3;
 inline constexpr int kQuestionsPerLevel = 10;
 
+// The command buttons: «оценка» is Command1, «начать» (then «ввод») Command2, «Ok» Command3.
+inline constexpr int kGradeCommand = 1;
+inline constexpr int kStepCommand = 2;
+inline constexpr int kOkCommand = 3;
+
 // The level buttons Option1 to Option3 and the level tables Image2 to Image4.
 constexpr int levelOption(int level) {
     return level;
@@ -21,32 +26,23 @@ constexpr int levelTablePicture(int level) {
     return 1 + level;
 }
 
-// The question text is Label1; answer A to D stands in Label2 to Label5, beside the
-// answer buttons Option4 to Option7.
+// The question text is Label1; answer A to D (0 to 3) stands in Label2 to Label5, beside
+// the answer buttons Option4 to Option7.
 inline constexpr int kQuestionLabel = 1;
 constexpr int answerLabel(int answer) {
     return 2 + answer;
-} // answer 0 (A) to 3 (D)
+}
 constexpr int answerOption(int answer) {
     return 4 + answer;
 }
 constexpr int answerOfLetter(char letter) {
     return letter - 'A';
 }
-constexpr bool isAnswerLabel(int label) {
-    return label >= 2 && label <= 5;
-}
-constexpr int answerOfLabel(int label) {
-    return label - 2;
-}
 
 // Question n of every level is numbered by Label6 (n = 1) to Label15 (n = 10), which the
 // marks colour.
 constexpr int numberLabel(int question) {
     return question + 5;
-}
-constexpr bool isNumberLabel(int label) {
-    return label >= 6 && label <= 15;
 }
 constexpr int questionOfNumberLabel(int label) {
     return label - 5;

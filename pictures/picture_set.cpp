@@ -17,21 +17,15 @@ constexpr std::array<PictureInfo, PictureSet::kCount> makeTable() {
     using namespace numbering;
     std::array<PictureInfo, PictureSet::kCount> t{};
     const auto at = [&t](int number) -> PictureInfo& { return t[std::size_t(number - 1)]; };
-    at(kTitlePicture) = {kTitlePicture, Title, 0, 0, 0, {655, 517}};
+    at(kTitlePicture) = {kTitlePicture, Title, 0, 0, 0};
     for (int level = 1; level <= kLevels; ++level)
-        at(levelTablePicture(level)) = {
-            levelTablePicture(level), LevelTable, level, 0, 0, {674, 650}};
+        at(levelTablePicture(level)) = {levelTablePicture(level), LevelTable, level, 0, 0};
     for (int level = 1; level <= kLevels; ++level)
         for (int n = 1; n <= kQuestionsPerLevel; ++n)
-            at(questionPicture(level, n)) = {
-                questionPicture(level, n), Question, level, n, 0, {710, 662}};
-    // The first pictures of level 1 are two pixels taller than the rest.
-    for (int number : {6, 7, 8, 9})
-        at(number).designSize = {710, 664};
+            at(questionPicture(level, n)) = {questionPicture(level, n), Question, level, n, 0};
     for (int grade = 2; grade <= 5; ++grade)
-        at(gradePicture(grade)) = {gradePicture(grade), Grade, 0, 0, grade, {638, 576}};
-    at(gradePicture(3)).designSize = {638, 575};
-    at(kEndPicture) = {kEndPicture, End, 0, 0, 0, {698, 662}};
+        at(gradePicture(grade)) = {gradePicture(grade), Grade, 0, 0, grade};
+    at(kEndPicture) = {kEndPicture, End, 0, 0, 0};
     return t;
 }
 

@@ -3,7 +3,6 @@
 #include "base/numbering.h"
 
 #include <QImage>
-#include <QSize>
 #include <QString>
 
 // The 39 pictures of the picture area, each built into the program as a JPEG resource.
@@ -14,10 +13,9 @@ enum class PictureRole { Title, LevelTable, Question, Grade, End };
 struct PictureInfo {
     int number; // ImageN
     PictureRole role;
-    int level;        // level tables and question pictures: 1 to 3; otherwise 0
-    int question;     // question pictures: the question's place in its level, 1 to 10; otherwise 0
-    int grade;        // grade pictures: the grade, 2 to 5; otherwise 0
-    QSize designSize; // the picture's own pixel size
+    int level;    // level tables and question pictures: 1 to 3; otherwise 0
+    int question; // question pictures: the question's place in its level, 1 to 10; otherwise 0
+    int grade;    // grade pictures: the grade, 2 to 5; otherwise 0
 };
 
 class PictureSet {

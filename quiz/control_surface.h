@@ -14,6 +14,11 @@ enum class Kind { Frame, Label, Image, Command, Option };
 // A colour as 0x00BBGGRR (red in the low byte).
 using Colour = std::uint32_t;
 
+// The window's colours that the handlers set too.
+inline constexpr Colour kGreen = 0x00008000;
+inline constexpr Colour kDarkRed = 0x000000C0;
+inline constexpr Colour kGreyBlue = 0x00DFD6D5;
+
 // What a number label says of its question: not judged yet, answered right, answered
 // wrong. The label shows it as its background colour (markColour).
 enum class Mark { Unmarked, Right, Wrong };
@@ -21,13 +26,13 @@ enum class Mark { Unmarked, Right, Wrong };
 constexpr Colour markColour(Mark mark) {
     switch (mark) {
     case Mark::Right:
-        return 0x8000; // green
+        return kGreen;
     case Mark::Wrong:
-        return 192; // red
+        return kDarkRed;
     case Mark::Unmarked:
         break;
     }
-    return 0x00DFD6D5; // light blue-grey, as the labels are designed
+    return kGreyBlue; // as the labels are designed
 }
 
 class ControlSurface {
@@ -37,8 +42,8 @@ public:
     virtual void setVisible(Kind kind, int number, bool visible) = 0;
     virtual void setEnabled(Kind kind, int number, bool enabled) = 0;
     virtual void setCaption(Kind kind, int number, std::string_view utf8) = 0;
-    // Sets a label's background to the colour of a mark; only the number labels take one.
-    virtual void setMark(Kind kind, int number, Mark mark) = 0;
+    // Sets a label's background colour; controls of other kinds have none to set.
+    virtual void setBackColor(Kind kind, int number, Colour colour) = 0;
     // Whether an option button is the selected one of its group; works on a disabled
     // button too.
     virtual bool value(int option) const = 0;
@@ -53,8 +58,7 @@ public:
     void Visible(bool visible) { surface_.setVisible(kind_, number_, visible); }
     void Enabled(bool enabled) { surface_.setEnabled(kind_, number_, enabled); }
     void Caption(std::string_view utf8) { surface_.setCaption(kind_, number_, utf8); }
-    // The label's background colour, set to the colour of a mark.
-    void BackColor(Mark mark) { surface_.setMark(kind_, number_, mark); }
+    void BackColor(Colour colour) { surface_.setBackColor(kind_, number_, colour); }
     bool Value() const { return surface_.value(number_); }
 
 private:

@@ -152,14 +152,8 @@ void Quiz::FinishRun() {
     }
 }
 
-// Judges question n of a level on the press that brings its counter to n + 1, from the
-// key's own option button: green and a point when it is selected, red otherwise.
-// The mark and the point are two rules with the same condition, not one rule with two
-// effects: each rule reads the key button's Value afresh, so a press reads it three
-// times for each of the 30 questions, whatever the counters hold, in the order the
-// rules stand (mark, point, wrong mark). Nothing changes a selection meanwhile, so the
-// three readings agree and a judged question gets the green mark and the point, or the
-// red mark, never both and never neither.
+// Judges question n of a level on the press that brings its counter to n + 1: green and a
+// point when the key's button is selected, red otherwise; each rule reads its Value afresh.
 void Quiz::CheckAnswer() {
     for (int level = 1; level <= kLevels; ++level) {
         for (int n = 1; n <= kQuestionsPerLevel; ++n) {
@@ -168,11 +162,11 @@ void Quiz::CheckAnswer() {
             Control mark = Label(numberLabel(n));
             const bool judged = stepOf(level) == n + 1;
             if (judged && keyButton.Value())
-                mark.BackColor(Mark::Right);
+                mark.BackColor(kGreen);
             if (judged && keyButton.Value())
                 addPoint(level);
             if (judged && !keyButton.Value())
-                mark.BackColor(Mark::Wrong);
+                mark.BackColor(kDarkRed);
         }
     }
 }
@@ -186,7 +180,7 @@ void Quiz::Command1_Click() {
     for (int i = kTitlePicture + 1; i <= kPictures; ++i)
         Image(i).Visible(false);
     for (int i = numberLabel(1); i <= numberLabel(kQuestionsPerLevel); ++i)
-        Label(i).BackColor(Mark::Unmarked);
+        Label(i).BackColor(kGreyBlue);
     vars_.Step1 = 0;
     vars_.Step2 = 0;
     vars_.Step3 = 0;

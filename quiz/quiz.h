@@ -14,13 +14,8 @@ struct RunVariables {
     // Step counter of a level: k = 1..10 while question k is on screen, 11 once the
     // run is finished, 0 for the levels not played.
     VariantNumber Step1, Step2, Step3;
-    // Right answers of the current run, per level. Score1 and Score2 are variant numbers
-    // like the counters; Score3 alone is declared a 16-bit signed integer in the window's
-    // design, so it starts at 0 rather than empty and each point is added with 16-bit
-    // arithmetic that stops the program on an overflow (checkedAdd). A run adds at most
-    // ten points to a score "Ok" set to 0, so neither the difference nor the overflow
-    // ever shows; the types are kept as designed so that the grade rules compare each
-    // score as its own type.
+    // Right answers of the current run, per level; Score3 alone is a 16-bit integer, as the
+    // window's design declares it: it starts at 0, and its points are added checked.
     VariantNumber Score1, Score2;
     std::int16_t Score3 = 0;
 };

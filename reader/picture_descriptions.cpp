@@ -208,7 +208,7 @@ constexpr std::array<std::string_view, PictureSet::kCount> kDescriptions{{
 QString pictureDescription(int number) {
     const std::string_view text =
         kDescriptions[static_cast<std::size_t>(PictureSet::info(number).number - 1)];
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return QString::fromUtf8(text);
 }
 
 QString pictureName(int number) {

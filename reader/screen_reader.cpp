@@ -93,18 +93,19 @@ private:
     const Coverable& coverable_;
 };
 
-} // namespace
-
-QString levelButtonName(const QString& caption) {
-    return QStringLiteral("Уровень ") + caption;
-}
-
+// An answer letter as a Russian speaker names it: "а", "бэ", "цэ", "дэ".
 QString letterName(const QString& letter) {
     static const QHash<QString, QString> names{{QStringLiteral("A"), QStringLiteral("а")},
                                                {QStringLiteral("B"), QStringLiteral("бэ")},
                                                {QStringLiteral("C"), QStringLiteral("цэ")},
                                                {QStringLiteral("D"), QStringLiteral("дэ")}};
     return names.value(letter, letter);
+}
+
+} // namespace
+
+QString levelButtonName(const QString& caption) {
+    return QStringLiteral("Уровень ") + caption;
 }
 
 QString answerButtonName(const QString& letter, const QString& answer) {
@@ -194,7 +195,7 @@ Narration narrate(const Scene& scene) {
                                                                   "Выберите уровень стрелками"),
                                pictureDescription(numbering::levelTablePicture(level))});
     if (!scene.runOver && scene.questionShown >= 1)
-        told.answers = joined({scene.judgedMark,
+        told.answers = joined({scene.judgedLabelName,
                                QStringLiteral("Вопрос ") + scene.numberCaption +
                                    QStringLiteral(". ") + spokenNumbers(scene.questionText),
                                picture});

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef LP_LINKS_lp_reader
-#error "reader/ stands above this library: only what links lp_reader includes its headers"
-#endif
+#include "reader/linked_only.h"
 
 #include "quiz/control_surface.h"
 
@@ -25,8 +23,6 @@ namespace lp::screen_reader {
 
 // "Уровень простой"
 QString levelButtonName(const QString& caption);
-// An answer letter as a Russian speaker names it: "а", "бэ", "цэ", "дэ".
-QString letterName(const QString& letter);
 // "Ответ бэ, луч", or "Ответ бэ" while no question is shown
 QString answerButtonName(const QString& letter, const QString& answer);
 // "Вопрос 3", "Вопрос 3, верно", "Вопрос 3, неверно"
@@ -48,7 +44,7 @@ QString pictureDescription(int number);
 struct Scene {
     int questionShown = 0;    // the question on screen, 1 to 10; 0 for none
     bool runOver = false;     // the tenth answer was judged; only «оценка» is left
-    QString judgedMark;       // the name of the judged question's number label, or empty
+    QString judgedLabelName;  // the name of the judged question's number label, or empty
     QString numberCaption;    // the caption of the shown question's number label, e.g. "3"
     QString questionText;     // Label1
     QList<Mark> marks;        // the marks of the number labels, question 1 first

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef LP_LINKS_lp_startup
-#error "startup/ stands above this library: only what links lp_startup includes its headers"
-#endif
+#include "startup/linked_only.h"
 
 #include <QByteArray>
 

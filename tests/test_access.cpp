@@ -7,7 +7,6 @@
 #include "reader/screen_reader.h"
 #include "support/form_driver.h"
 #include "window/application.h"
-#include "window/text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -87,7 +86,7 @@ private slots:
         QVERIFY(d.value(1));
         key(Qt::Key_Right); // the arrow chooses «средний»
         QVERIFY(d.value(2));
-        QCOMPARE(d.seenPicture(), 3);
+        QCOMPARE(d.topVisiblePicture(), 3);
         QVERIFY(d.enabled(Kind::Command, 2));
 
         // Tab leads from the level to «начать».
@@ -116,7 +115,7 @@ private slots:
         QCOMPARE(d.form.runVariables().Score2.value(), 10);
         QCOMPARE(focused(), d.widget(Kind::Command, 1)); // on to «оценка»
         key(Qt::Key_Space);
-        QCOMPARE(d.seenPicture(), 37);                   // grade 4, the best of level 2
+        QCOMPARE(d.topVisiblePicture(), 37);             // grade 4, the best of level 2
         QCOMPARE(focused(), d.widget(Kind::Command, 3)); // and back to "Ok"
     }
 
@@ -141,7 +140,7 @@ private slots:
         QCOMPARE(focused(), d.widget(Kind::Option, 1));
         press(); // «простой», as a click chooses it
         QVERIFY(d.value(1));
-        QCOMPARE(d.seenPicture(), 2);
+        QCOMPARE(d.topVisiblePicture(), 2);
         QVERIFY(d.enabled(Kind::Command, 2));
     }
 
@@ -227,7 +226,7 @@ private slots:
             key(step.key);
             QCOMPARE(focused(), d.widget(Kind::Option, step.chosen));
             QVERIFY(d.value(step.chosen));
-            QCOMPARE(d.seenPicture(), step.picture);
+            QCOMPARE(d.topVisiblePicture(), step.picture);
             QVERIFY(d.enabled(Kind::Command, 2));
         }
 
@@ -242,7 +241,7 @@ private slots:
             key(step.key);
             QCOMPARE(focused(), d.widget(Kind::Option, step.chosen));
             QVERIFY(d.value(step.chosen));
-            QCOMPARE(d.seenPicture(), step.picture);
+            QCOMPARE(d.topVisiblePicture(), step.picture);
         }
         // The level's buttons are disabled in a run: the arrows never reach them.
         QVERIFY(d.value(2));
@@ -308,7 +307,7 @@ private slots:
             QAccessible::queryAccessibleInterface(d.widget(Kind::Option, 2));
         level2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(d.value(2));
-        QCOMPARE(d.seenPicture(), 3);
+        QCOMPARE(d.topVisiblePicture(), 3);
         QVERIFY(level2->state().checked);
         d.level(3);
         QCOMPARE(accessibleText(d.widget(Kind::Image, 4), QAccessible::Name),
@@ -317,8 +316,9 @@ private slots:
                     .contains("От девяти до десяти, оценка пять."));
         d.press();
         const Question& q1 = QuestionBank::at(3, 1);
-        QCOMPARE(accessibleText(d.widget(Kind::Label, 1), QAccessible::Name), toQString(q1.Text));
-        QCOMPARE(toQString(q1.Answers[0]), QStringLiteral("9,5 млрд. км"));
+        QCOMPARE(accessibleText(d.widget(Kind::Label, 1), QAccessible::Name),
+                 QString::fromUtf8(q1.Text));
+        QCOMPARE(QString::fromUtf8(q1.Answers[0]), QStringLiteral("9,5 млрд. км"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name),
                  QStringLiteral("Ответ а, 9 целых 5 десятых миллиарда км"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 5), QAccessible::Name),
@@ -395,8 +395,8 @@ private slots:
               "Уровень не выбран, кнопка начать пока недоступна. Выберите уровень стрелками. "
               "Таблица оценок простого уровня.",
               1, "Ok");
-        QCOMPARE(d.seenPicture(), 1); // no level chosen yet: the title picture
-        key(Qt::Key_Right);           // the arrow chooses «средний»
+        QCOMPARE(d.topVisiblePicture(), 1); // no level chosen yet: the title picture
+        key(Qt::Key_Right);                 // the arrow chooses «средний»
         CHECK(heardAtFocus(), "Уровень средний",
               "Таблица оценок среднего уровня. Максимальная оценка четыре балла. От нуля до "
               "четырёх правильных ответов, оценка два. От пяти до семи, оценка три. От восьми "
@@ -480,7 +480,7 @@ private slots:
         // Eight right: grade 4, heard before the button's own name.
         const Heard grade = pressHeard();
         CHECK(grade, "Ваша оценка 4. Ok", "", 37, "«оценка»");
-        QCOMPARE(d.seenPicture(), 37);
+        QCOMPARE(d.topVisiblePicture(), 37);
         // "Ok" opens the next run (the level chosen before still chosen) and has its own
         // name again.
         CHECK(pressHeard(), "Уровень средний", "Таблица оценок среднего уровня.", 1, "Ok again");

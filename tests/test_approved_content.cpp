@@ -85,7 +85,7 @@ public:
             out << "  Command" << n << ": " << shown(d.caption(Kind::Command, n)) << '\n';
         for (int n = 1; n <= 16; ++n)
             out << "  Label" << n << ": " << shown(d.caption(Kind::Label, n)) << '\n';
-        out << "  picture seen: " << picture(d.seenPicture()) << '\n';
+        out << "  picture seen: " << picture(d.topVisiblePicture()) << '\n';
     }
 
     // One run of a level with every question answered by `letter`: records what each
@@ -93,14 +93,14 @@ public:
     void runWith(int level, char letter, Level& l) {
         d.ok();
         d.level(level);
-        l.tablePicture = picture(d.seenPicture());
+        l.tablePicture = picture(d.topVisiblePicture());
         l.button = d.caption(Kind::Option, level);
         l.startCaption = d.caption(Kind::Command, 2);
         for (int n = 1; n <= 10; ++n) {
             d.press();
             Level::Question& q = l.questions[std::size_t(n - 1)];
             l.enterCaption = d.caption(Kind::Command, 2);
-            q.picture = d.seenPicture();
+            q.picture = d.topVisiblePicture();
             q.number = d.caption(Kind::Label, FormDriver::numberLabel(n));
             q.text = d.caption(Kind::Label, 1);
             for (int a = 0; a < 4; ++a)
@@ -108,7 +108,7 @@ public:
             d.answer(letter);
         }
         d.press();
-        l.endPicture = picture(d.seenPicture());
+        l.endPicture = picture(d.topVisiblePicture());
         for (int n = 1; n <= 10; ++n)
             if (d.backColor(FormDriver::numberLabel(n)) == QColor(0, 128, 0))
                 l.questions[std::size_t(n - 1)].right += QLatin1Char(letter);
@@ -128,7 +128,7 @@ public:
         }
         const QString m = test::marks(d);
         d.grade();
-        return QStringLiteral("%1 right: %2 %3").arg(score, 2).arg(m, grade(d.seenPicture()));
+        return QStringLiteral("%1 right: %2 %3").arg(score, 2).arg(m, grade(d.topVisiblePicture()));
     }
 
     FormDriver d;

@@ -5,7 +5,6 @@
 #include "support/form_driver.h"
 #include "support/questions.h"
 #include "window/application.h"
-#include "window/text.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -52,14 +51,14 @@ private slots:
         int ellipses = 0;
         QStringList trailingSpaces, doubleSpaces;
         for (const Question& q : test::allQuestions()) {
-            const QString text = toQString(q.Text);
+            const QString text = QString::fromUtf8(q.Text);
             ellipses += text.endsWith(QChar(0x2026)) ? 1 : 0;
             QVERIFY2(!text.contains("..."), qPrintable(text));
             if (text.contains("  "))
                 doubleSpaces << text;
             const QString where = QString("%1.%2").arg(q.Level).arg(q.Number);
             for (int a = 0; a < 4; ++a) {
-                const QString answer = toQString(q.Answers[std::size_t(a)]);
+                const QString answer = QString::fromUtf8(q.Answers[std::size_t(a)]);
                 if (answer.endsWith(' '))
                     trailingSpaces << where + QChar('A' + a);
             }
@@ -70,11 +69,12 @@ private slots:
         QCOMPARE(trailingSpaces, (QStringList{"2.5A", "2.9D"}));
         QCOMPARE(doubleSpaces.size(), 1);
         QVERIFY(doubleSpaces.first().contains(QStringLiteral("света  называется…")));
-        QVERIFY(toQString(QuestionBank::at(1, 1).Text).contains(QStringLiteral("Свет - поток")));
+        QVERIFY(QString::fromUtf8(QuestionBank::at(1, 1).Text)
+                    .contains(QStringLiteral("Свет - поток")));
         // The answers of level 1 question 10 stay unsorted.
         QStringList answers;
         for (std::string_view a : QuestionBank::at(1, 10).Answers)
-            answers << toQString(a);
+            answers << QString::fromUtf8(a);
         QCOMPARE(answers, (QStringList{"6", "2", "3", "1"}));
     }
 
@@ -90,7 +90,7 @@ private slots:
                 const QRect needed =
                     QFontMetrics(label->font())
                         .boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
-                                      toQString(utf8));
+                                      QString::fromUtf8(utf8));
                 if (!room.contains(needed))
                     cut << QString("%1.%2 in Label%3: needs %4x%5, has %6x%7")
                                .arg(q.Level)

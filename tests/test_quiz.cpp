@@ -6,7 +6,6 @@
 #include "support/form_driver.h"
 #include "support/grades.h"
 #include "window/application.h"
-#include "window/text.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -17,7 +16,7 @@ using lp::test::FormDriver;
 
 namespace {
 
-const QColor kGreen(0, 128, 0), kRed(192, 0, 0), kDesigned(213, 214, 223);
+const QColor kRightGreen(0, 128, 0), kWrongRed(192, 0, 0), kDesigned(213, 214, 223);
 
 // Which questions are answered right for a given score: spread over the run, so that
 // right and wrong answers alternate rather than come in two blocks.
@@ -56,7 +55,7 @@ int gradeSeen(int level, int score) {
     FormDriver d;
     d.playLevel(level, score);
     d.grade();
-    return d.seenPicture() - 33;
+    return d.topVisiblePicture() - 33;
 }
 
 } // namespace
@@ -96,10 +95,11 @@ private slots:
 
             if (shown <= 10) {
                 const Question& q = QuestionBank::at(level, shown);
-                QCOMPARE(d.caption(Kind::Label, 1), toQString(q.Text));
+                QCOMPARE(d.caption(Kind::Label, 1), QString::fromUtf8(q.Text));
                 for (int a = 0; a < 4; ++a)
-                    QCOMPARE(d.caption(Kind::Label, 2 + a), toQString(q.Answers[std::size_t(a)]));
-                QCOMPARE(d.seenPicture(), q.Picture);
+                    QCOMPARE(d.caption(Kind::Label, 2 + a),
+                             QString::fromUtf8(q.Answers[std::size_t(a)]));
+                QCOMPARE(d.topVisiblePicture(), q.Picture);
                 QVERIFY(d.visible(Kind::Label, test::FormDriver::numberLabel(shown)));
                 QCOMPARE(d.backColor(test::FormDriver::numberLabel(shown)), kDesigned);
                 if (shown < 10)
@@ -107,13 +107,14 @@ private slots:
             } else {
                 for (int n = 1; n <= 5; ++n)
                     QVERIFY(d.caption(Kind::Label, n).isEmpty());
-                QCOMPARE(d.seenPicture(), 39);
+                QCOMPARE(d.topVisiblePicture(), 39);
             }
             int expectedScore = 0;
             for (int n = 1; n <= judged; ++n) {
                 const bool right = answeredRight(n, score);
                 expectedScore += right ? 1 : 0;
-                QCOMPARE(d.backColor(test::FormDriver::numberLabel(n)), right ? kGreen : kRed);
+                QCOMPARE(d.backColor(test::FormDriver::numberLabel(n)),
+                         right ? kRightGreen : kWrongRed);
             }
             QCOMPARE(test::scoreOf(vars, level), expectedScore);
             for (int other = 1; other <= 3; ++other)
@@ -124,7 +125,7 @@ private slots:
 
         d.grade();
         const int grade = test::expectedGrade(level, score);
-        QCOMPARE(d.seenPicture(), 33 + grade);
+        QCOMPARE(d.topVisiblePicture(), 33 + grade);
         // Image35 is always shown by the levels not played; the played level adds its own.
         QList<int> visible{1, 35};
         if (grade > 2)
@@ -167,7 +168,7 @@ private slots:
         d.level(1);
         d.press();
         d.press(); // question 1 unanswered
-        QCOMPARE(d.backColor(6), kRed);
+        QCOMPARE(d.backColor(6), kWrongRed);
         QCOMPARE(d.form.runVariables().Score1.value(), 0);
 
         // Level 1: question 2 is keyed A, question 3 D. A kept for both: green, then red.
@@ -177,8 +178,8 @@ private slots:
         d.press();
         QVERIFY(d.value(4)); // still selected with question 3 on screen
         d.press();
-        QCOMPARE(d.backColor(7), kGreen);
-        QCOMPARE(d.backColor(8), kRed);
+        QCOMPARE(d.backColor(7), kRightGreen);
+        QCOMPARE(d.backColor(8), kWrongRed);
         QCOMPARE(d.form.runVariables().Score1.value(), 1);
     }
 
@@ -194,7 +195,7 @@ private slots:
             d.answer(letter);
             const int before = d.form.runVariables().Score3;
             d.press();
-            QCOMPARE(d.backColor(7), letter == 'B' ? kGreen : kRed);
+            QCOMPARE(d.backColor(7), letter == 'B' ? kRightGreen : kWrongRed);
             QCOMPARE(d.form.runVariables().Score3 - before, letter == 'B' ? 1 : 0);
         }
     }
@@ -220,7 +221,7 @@ private slots:
             QVERIFY(!d.visible(Kind::Label, n));
         QCOMPARE(d.form.runVariables().Score2.value(), 0);
         d.press(); // question 1 of level 2 is keyed A, still selected
-        QCOMPARE(d.backColor(6), kGreen);
+        QCOMPARE(d.backColor(6), kRightGreen);
         QCOMPARE(d.form.runVariables().Score2.value(), 1);
     }
 
@@ -234,7 +235,7 @@ private slots:
         d.answer(QuestionBank::at(3, 10).Key);
         d.press();
         QVERIFY(!d.enabled(Kind::Option, 4 + (QuestionBank::at(3, 10).Key - 'A')));
-        QCOMPARE(d.backColor(15), kGreen);
+        QCOMPARE(d.backColor(15), kRightGreen);
         QCOMPARE(int(d.form.runVariables().Score3), 1);
     }
 
@@ -244,12 +245,12 @@ private slots:
         FormDriver d;
         d.playLevel(3);
         d.grade();
-        QCOMPARE(d.seenPicture(), 38);
+        QCOMPARE(d.topVisiblePicture(), 38);
         QCOMPARE(d.visiblePictures(), (QList<int>{1, 35, 38}));
         d.grade();
-        QCOMPARE(d.seenPicture(), 38);
+        QCOMPARE(d.topVisiblePicture(), 38);
         d.ok();
-        QCOMPARE(d.seenPicture(), 1); // the title picture shows again
+        QCOMPARE(d.topVisiblePicture(), 1); // the title picture shows again
     }
 };
 

@@ -19,7 +19,6 @@
 #include "support/grades.h"
 #include "support/observed_state.h"
 #include "window/application.h"
-#include "window/text.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -150,9 +149,9 @@ struct Bank {
             for (int n = 1; n <= 10; ++n) {
                 const Question& src = QuestionBank::at(l, n);
                 Entry& e = q[std::size_t(l)][std::size_t(n)];
-                e.texts[0] = toQString(src.Text);
+                e.texts[0] = QString::fromUtf8(src.Text);
                 for (std::size_t a = 0; a < 4; ++a)
-                    e.texts[a + 1] = toQString(src.Answers[a]);
+                    e.texts[a + 1] = QString::fromUtf8(src.Answers[a]);
                 e.key = src.Key;
             }
     }

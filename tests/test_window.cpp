@@ -57,8 +57,8 @@ void checkState(const FormDriver& d, const State& s) {
         check(d.enabled(Kind::Option, i), s.answersEnabled, "answer button enabled");
     check(d.visible(Kind::Command, 1), s.gradeVisible, "Command1 visible");
     check(d.enabled(Kind::Command, 1), s.gradeEnabled, "Command1 enabled");
-    QVERIFY2(d.seenPicture() == s.seen,
-             (where + ": seen Image" + QByteArray::number(d.seenPicture())).constData());
+    QVERIFY2(d.topVisiblePicture() == s.seen,
+             (where + ": seen Image" + QByteArray::number(d.topVisiblePicture())).constData());
     int shown = 0;
     for (int n = 6; n <= 15; ++n)
         shown += d.visible(Kind::Label, n) ? 1 : 0;

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef LP_LINKS_lp_window
-#error "window/ stands above this library: only what links lp_window includes its headers"
-#endif
+#include "window/linked_only.h"
 
 // Settings of the whole application that the window relies on: the widget style, the
 // substitute for the window's "MS Sans Serif" and the application's identity. Called

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef LP_LINKS_lp_window
-#error "window/ stands above this library: only what links lp_window includes its headers"
-#endif
+#include "window/linked_only.h"
 
 #include "quiz/control_surface.h"
 

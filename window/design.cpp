@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "base/numbering.h"
+#include "pictures/picture_set.h"
 
 #include <array>
 
@@ -9,13 +10,15 @@ namespace {
 
 using enum Kind;
 
+// Besides the green, dark red and grey-blue the handlers set too (quiz/control_surface.h).
 constexpr Colour kDarkBlue = 0x00400000;
-constexpr Colour kGreyBlue = markColour(Mark::Unmarked); // also the unmarked number labels'
 constexpr Colour kNavy = 0x00800000;
 constexpr Colour kWhite = 0x00FFFFFF;
-constexpr Colour kDarkRed = 0x000000C0;
-constexpr Colour kGreen = 0x00008000;
 constexpr Colour kNone = 0;
+
+// The picture area all 39 pictures share; the pictures are decoded at its size.
+constexpr int kPictureLeft = 240, kPictureTop = 1320, kPictureSize = 4455;
+static_assert(pixels(kPictureSize) == PictureSet::kShownSize);
 
 constexpr Row picture(int number) {
     return {Image, number, 0, "", kPictureLeft, kPictureTop, kPictureSize, kPictureSize,
@@ -26,7 +29,7 @@ constexpr Row picture(int number) {
 constexpr std::array<std::string_view, 10> kQuestionNumbers{"1", "2", "3", "4", "5",
                                                             "6", "7", "8", "9", "10"};
 
-constexpr Row numberLabel(int number, int tab) {
+constexpr Row numberLabelRow(int number, int tab) {
     constexpr int first = 600, pitch = 1080;
     const int question = numbering::questionOfNumberLabel(number);
     const std::string_view caption = kQuestionNumbers[static_cast<std::size_t>(question - 1)];
@@ -45,15 +48,15 @@ constexpr std::array kRows = {
     Row{Frame, 1, 0, "выбор уровня сложности",  240,    0, 4455,  975, kDarkBlue, kDarkRed, 16, 0},
     Row{Label, 16, 0, "© 2026 Команда проекта «Световые явления»",
                3240, 7800, 4935, 375, kDarkBlue, kSystemHighlight, 0, 28},
-    numberLabel(6, 27),
+    numberLabelRow(6, 27),
     picture(39), picture(38), picture(37), picture(36), picture(35), picture(34), picture(33),
     picture(32), picture(31), picture(30), picture(29), picture(28), picture(27), picture(26),
     picture(25), picture(24), picture(23), picture(22), picture(21), picture(20), picture(19),
     picture(18), picture(17), picture(16), picture(15), picture(14), picture(13), picture(12),
     picture(11), picture(10), picture(9),  picture(8),  picture(7),  picture(6),  picture(5),
-    numberLabel(15, 26), numberLabel(14, 25), numberLabel(13, 24), numberLabel(12, 23),
-    numberLabel(11, 22), numberLabel(10, 21), numberLabel(9, 20),  numberLabel(8, 19),
-    numberLabel(7, 18),
+    numberLabelRow(15, 26), numberLabelRow(14, 25), numberLabelRow(13, 24),
+    numberLabelRow(12, 23), numberLabelRow(11, 22), numberLabelRow(10, 21),
+    numberLabelRow(9, 20),  numberLabelRow(8, 19),  numberLabelRow(7, 18),
     picture(4), picture(3), picture(2), picture(1),
 
     // In Frame3, top to bottom.

@@ -1,8 +1,6 @@
 #pragma once
 
-#ifndef LP_LINKS_lp_window
-#error "window/ stands above this library: only what links lp_window includes its headers"
-#endif
+#include "window/linked_only.h"
 
 #include "quiz/control_surface.h"
 
@@ -18,6 +16,10 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int pixels(int twips) {
     return twips / kTwipsPerPixel;
 }
+
+// The face every font of the window asks for; where it is missing the application's
+// substitution (setUpApplication) stands a free face with Cyrillic in for it.
+inline constexpr const char* kFace = "MS Sans Serif";
 
 // The system colour "highlight" (selected items), the text colour of the credit line.
 constexpr Colour kSystemHighlight = 0x8000000D;
@@ -43,9 +45,6 @@ struct Row {
 
 // The 68 controls: 3 frames, 3 command buttons, 7 option buttons, 16 labels, 39 pictures.
 std::span<const Row> rows();
-
-// The picture area all 39 pictures share.
-constexpr int kPictureLeft = 240, kPictureTop = 1320, kPictureSize = 4455;
 
 std::string_view kindName(Kind kind);
 

@@ -2,11 +2,9 @@
 
 #include "colours.h"
 #include "design.h"
-#include "text.h"
 #include "widgets.h"
 
 #include "base/numbering.h"
-#include "pictures/picture_set.h"
 #include "reader/screen_reader.h"
 
 #include <QAccessible>
@@ -16,7 +14,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -25,12 +22,11 @@ namespace lp {
 
 namespace {
 
-// Every font of the window is "MS Sans Serif", bold, at a pixel size; where that face
-// is missing the application's substitution picks a free face with Cyrillic.
-// The face has every character the window shows (a test checks), so no fallback faces
-// are looked for, which spares the start a search through every installed font.
+// Every font of the window is the design's face, bold, at a pixel size. The face that
+// stands in for it has every character the window shows (a test checks), so no fallback
+// faces are looked for, which spares the start a search through every installed font.
 QFont designFont(int pixels) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QString::fromLatin1(design::kFace));
     font.setPixelSize(pixels);
     font.setBold(true);
     font.setStyleStrategy(QFont::NoFontMerging);
@@ -75,7 +71,7 @@ QRect pixelRect(const design::Row& row) {
 Form1::Form1(PictureSource& pictures) {
     static const bool accessibleFactory = (QAccessible::installFactory(accessibleInterface), true);
     (void)accessibleFactory;
-    setWindowTitle(toQString(design::kForm1.Caption));
+    setWindowTitle(QString::fromUtf8(design::kForm1.Caption));
     resize(design::pixels(design::kForm1.Width), design::pixels(design::kForm1.Height));
     setWindowIcon(QIcon(QStringLiteral(":/icon/light-phenomena.ico")));
     setAutoFillBackground(true);
@@ -116,7 +112,7 @@ void Form1::createControls(PictureSource& pictures) {
         const design::Row& row = *rowPtr;
         QWidget* parent = row.container == 0 ? static_cast<QWidget*>(this)
                                              : surface_.widget(Kind::Frame, row.container);
-        const QString caption = toQString(row.caption);
+        const QString caption = QString::fromUtf8(row.caption);
         QWidget* w = nullptr;
         switch (row.kind) {
         case Kind::Frame: {
@@ -170,7 +166,8 @@ void Form1::createControls(PictureSource& pictures) {
         }
         }
         surface_.add(row.kind, row.number, w);
-        w->setObjectName(toQString(design::kindName(row.kind)) + QString::number(row.number));
+        w->setObjectName(QString::fromUtf8(design::kindName(row.kind)) +
+                         QString::number(row.number));
         if (row.kind != Kind::Image) {
             w->setAutoFillBackground(true);
             setColour(*w, QPalette::Window, row.back);
@@ -181,13 +178,13 @@ void Form1::createControls(PictureSource& pictures) {
 
     // Fonts last, and the frames' titles after their fonts: the first use of a font
     // waits for the toolkit's font database, which is filled beside the work above
-    // (see runProgram).
+    // (StartUp::showWindow).
     for (const design::Row* row : order) {
         QWidget* w = surface_.widget(row->kind, row->number);
         if (row->fontPixels > 0)
             w->setFont(designFont(row->fontPixels));
         if (row->kind == Kind::Frame)
-            static_cast<FrameBox*>(w)->setTitle(toQString(row->caption));
+            static_cast<FrameBox*>(w)->setTitle(QString::fromUtf8(row->caption));
     }
 
     using namespace numbering;
@@ -230,9 +227,10 @@ void Form1::bindEvents() {
                     settleFocus(kind, number);
                 });
     };
-    on(Kind::Command, 1, &Quiz::Command1_Click);
-    on(Kind::Command, 2, &Quiz::Command2_Click);
-    on(Kind::Command, 3, &Quiz::Command3_Click);
+    using namespace numbering;
+    on(Kind::Command, kGradeCommand, &Quiz::Command1_Click);
+    on(Kind::Command, kStepCommand, &Quiz::Command2_Click);
+    on(Kind::Command, kOkCommand, &Quiz::Command3_Click);
     on(Kind::Option, 1, &Quiz::Option1_Click);
     on(Kind::Option, 2, &Quiz::Option2_Click);
     on(Kind::Option, 3, &Quiz::Option3_Click);
@@ -250,13 +248,13 @@ void Form1::settleFocus(Kind kind, int number) {
         return surface_.button(Kind::Option, first);
     };
     QWidget* next = nullptr;
-    if (kind == Kind::Command && number == 3)
+    if (kind == Kind::Command && number == kOkCommand)
         next = selectedOr(levelOption(1), levelOption(kLevels));
-    else if (kind == Kind::Command && number == 2)
-        next = quiz_.runOver() ? surface_.widget(Kind::Command, 1)
+    else if (kind == Kind::Command && number == kStepCommand)
+        next = quiz_.runOver() ? surface_.widget(Kind::Command, kGradeCommand)
                                : selectedOr(answerOption(0), answerOption(3));
-    else if (kind == Kind::Command && number == 1)
-        next = surface_.widget(Kind::Command, 3);
+    else if (kind == Kind::Command && number == kGradeCommand)
+        next = surface_.widget(Kind::Command, kOkCommand);
     if (next != nullptr && next->isVisible() && next->isEnabled())
         next->setFocus(Qt::OtherFocusReason);
 }
@@ -281,12 +279,12 @@ void Form1::tellScreenReader() {
     // ended the run judged the last.
     const int judged = scene.runOver ? scene.questionShown : scene.questionShown - 1;
     if (judged >= 1)
-        scene.judgedMark = surface_.label(numberLabel(judged))->accessibleName();
+        scene.judgedLabelName = surface_.label(numberLabel(judged))->accessibleName();
     if (scene.questionShown >= 1)
         scene.numberCaption = surface_.label(numberLabel(scene.questionShown))->text();
     scene.questionText = surface_.label(kQuestionLabel)->text();
     scene.seenPicture = surface_.seenPicture();
-    scene.okCaption = surface_.button(Kind::Command, 3)->text();
+    scene.okCaption = surface_.button(Kind::Command, kOkCommand)->text();
     for (int level = 1; level <= kLevels; ++level)
         scene.levelChosen |= surface_.button(Kind::Option, levelOption(level))->isChecked();
     const screen_reader::Narration told = screen_reader::narrate(scene);
@@ -294,9 +292,9 @@ void Form1::tellScreenReader() {
         setDescription(surface_.widget(Kind::Option, levelOption(level)), told.levels[level - 1]);
     for (int answer = 0; answer < 4; ++answer)
         setDescription(surface_.widget(Kind::Option, answerOption(answer)), told.answers);
-    setDescription(surface_.widget(Kind::Command, 1), told.gradeButton);
-    setName(surface_.widget(Kind::Command, 3), told.okName);
-    setDescription(surface_.widget(Kind::Command, 3), told.okDescription);
+    setDescription(surface_.widget(Kind::Command, kGradeCommand), told.gradeButton);
+    setName(surface_.widget(Kind::Command, kOkCommand), told.okName);
+    setDescription(surface_.widget(Kind::Command, kOkCommand), told.okDescription);
 }
 
 // Among the answer buttons an arrow hears the answer alone (reader/).

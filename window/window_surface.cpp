@@ -1,12 +1,10 @@
 #include "window_surface.h"
 
 #include "colours.h"
-#include "text.h"
 
 #include "widgets.h"
 
 #include "base/numbering.h"
-#include "pictures/picture_set.h"
 #include "quiz/run_variables.h"
 
 #include <QAbstractButton>
@@ -20,7 +18,7 @@ void WindowSurface::add(Kind kind, int number, QWidget* widget) {
 }
 
 QWidget* WindowSurface::widget(Kind kind, int number) const {
-    if (number < 0 || number > kMostOfAKind)
+    if (number < 0 || number > numbering::kPictures)
         return nullptr;
     return widgets_[std::size_t(kind)][std::size_t(number)];
 }
@@ -93,19 +91,19 @@ void WindowSurface::setEnabled(Kind kind, int number, bool enabled) {
 void WindowSurface::setCaption(Kind kind, int number, std::string_view utf8) {
     QWidget& w = existing(kind, number);
     if (kind == Kind::Label) {
-        static_cast<QLabel&>(w).setText(toQString(utf8));
+        static_cast<QLabel&>(w).setText(QString::fromUtf8(utf8));
     } else if (kind == Kind::Command || kind == Kind::Option) {
-        static_cast<QAbstractButton&>(w).setText(toQString(utf8));
+        static_cast<QAbstractButton&>(w).setText(QString::fromUtf8(utf8));
     } else {
         runtimeError("Object doesn't support this property");
     }
 }
 
-void WindowSurface::setMark(Kind kind, int number, Mark mark) {
+void WindowSurface::setBackColor(Kind kind, int number, Colour colour) {
     QWidget& w = existing(kind, number);
     if (kind != Kind::Label)
         runtimeError("Object doesn't support this property");
-    setColour(w, QPalette::Window, markColour(mark));
+    setColour(w, QPalette::Window, colour);
 }
 
 bool WindowSurface::value(int option) const {

@@ -1,9 +1,8 @@
 #pragma once
 
-#ifndef LP_LINKS_lp_window
-#error "window/ stands above this library: only what links lp_window includes its headers"
-#endif
+#include "window/linked_only.h"
 
+#include "base/numbering.h"
 #include "quiz/control_surface.h"
 
 #include <array>
@@ -34,18 +33,18 @@ public:
     void setVisible(Kind kind, int number, bool visible) override;
     void setEnabled(Kind kind, int number, bool enabled) override;
     void setCaption(Kind kind, int number, std::string_view utf8) override;
-    void setMark(Kind kind, int number, Mark mark) override;
+    void setBackColor(Kind kind, int number, Colour colour) override;
     bool value(int option) const override;
 
     // The picture the pupil sees: the visible one no other covers (0 if none).
     int seenPicture() const;
 
 private:
-    static constexpr int kMostOfAKind = 39; // Image1 to Image39
     QWidget& existing(Kind kind, int number) const;
     void setPictureVisible(int number, bool visible);
 
-    std::array<std::array<QWidget*, kMostOfAKind + 1>, 5> widgets_{};
+    // By kind, then number; no kind has more controls than the pictures.
+    std::array<std::array<QWidget*, numbering::kPictures + 1>, 5> widgets_{};
 };
 
 } // namespace lp

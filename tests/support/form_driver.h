@@ -22,7 +22,7 @@ namespace lp::test {
 // "Label6": the name the window design gives a control, and its object name.
 inline QString nameOf(Kind kind, int n) {
     const std::string_view kindName = design::kindName(kind);
-    return QString::fromLatin1(kindName.data(), qsizetype(kindName.size())) + QString::number(n);
+    return QString::fromLatin1(kindName) + QString::number(n);
 }
 
 // The control of a kind and number in a window, found by its name; nullptr if there is
@@ -117,8 +117,9 @@ public:
         return label(labelNumber)->palette().color(QPalette::Window);
     }
 
-    // The picture the pupil sees: the visible one with the highest number.
-    int seenPicture() const {
+    // The visible picture with the highest number, which lies above the others: the one
+    // the pupil sees.
+    int topVisiblePicture() const {
         for (int n = 39; n >= 1; --n)
             if (visible(Kind::Image, n))
                 return n;
