@@ -259,7 +259,7 @@ def main():
         fail("the title picture's description does not give its title")
     # "Ok" says the title's words: a pupil who cannot see hears what the title picture says.
     check_focused("the start", "Ok", "Крупная надпись, Тест. Световые явления. Внизу мелкая "
-                  "строка, учебный тест по физике, 8 класс.", BUTTON, False,
+                  "строка, адрес электронной почты авторов.", BUTTON, False,
                   "Титульный рисунок. Тест. Световые явления")
 
     ok = focused(window)
