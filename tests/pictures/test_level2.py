@@ -184,10 +184,28 @@ class Question6Refraction(unittest.TestCase):
         self.assertGreater(self.ref[-1][0], vertex[0])
         self.assertGreater(self.ref[-1][1], vertex[1])
 
+    def test_incident_ray_is_straight_with_an_arrowhead_on_its_way(self):
+        whole = direction(self.inc[0], self.inc[-1])
+        for p, q in zip(self.inc, self.inc[1:]):
+            self.assertAlmostEqual(angle_between(direction(p, q), whole), 0, delta=0.3)
+        # a head at an inner vertex (well inside the ray), and one at the end of the refracted ray
+        self.assertIn("phys-arrow", element(self.t, "q6-ray-incident").get("marker-mid", ""))
+        self.assertGreaterEqual(len(self.inc), 3)
+        for p in self.inc[1:-1]:
+            self.assertGreater(math.dist(p, self.inc[0]), 30)
+            self.assertGreater(math.dist(p, self.inc[-1]), 30)
+        self.assertIn("phys-arrow", element(self.t, "q6-ray-refracted").get("marker-end", ""))
+
+    def test_drawing_stands_at_the_upper_left_above_the_people(self):
+        # the whole ray lies in the upper left quarter-and-a-bit of the 710 x 662 picture
+        for x, y in self.inc + self.ref + self.boundary:
+            self.assertLess(x, 355)
+            self.assertLess(y, 331)
+
     def test_refraction_follows_snell_with_index_2(self):
         down = 270
-        i = angle_between(direction(*self.inc), down)
-        r = angle_between(direction(*self.ref), down)
+        i = angle_between(direction(self.inc[0], self.inc[-1]), down)
+        r = angle_between(direction(self.ref[0], self.ref[-1]), down)
         self.assertLess(r, i)
         ratio = math.sin(math.radians(i)) / math.sin(math.radians(r))
         self.assertAlmostEqual(ratio, 2, delta=0.03)
