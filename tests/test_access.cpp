@@ -195,7 +195,7 @@ private slots:
                  qPrintable(step));
         key(Qt::Key_Down);
         QCOMPARE(focused(), d.widget(Kind::Option, 5));
-        QCOMPARE(heardAtFocus().name, QStringLiteral("Ответ бэ, 50 мин"));
+        QCOMPARE(heardAtFocus().name, QStringLiteral("Ответ бэ, 50 минут"));
         QCOMPARE(heardAtFocus().description, QString());
         QTRY_COMPARE_WITH_TIMEOUT(heardAtFocus().description, step, 3000);
         key(Qt::Key_Up);
@@ -320,11 +320,11 @@ private slots:
         QCOMPARE(accessibleText(d.widget(Kind::Label, 1), QAccessible::Name), toQString(q1.Text));
         QCOMPARE(toQString(q1.Answers[0]), QStringLiteral("9,5 млрд. км"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name),
-                 QStringLiteral("Ответ а, 9 целых 5 десятых миллиарда км"));
+                 QStringLiteral("Ответ а, 9 целых 5 десятых миллиарда километров"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 5), QAccessible::Name),
-                 QStringLiteral("Ответ бэ, 95 миллиардов км"));
+                 QStringLiteral("Ответ бэ, 95 миллиардов километров"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 7), QAccessible::Name),
-                 QStringLiteral("Ответ дэ, 9500 миллиардов км"));
+                 QStringLiteral("Ответ дэ, 9500 миллиардов километров"));
         QCOMPARE(accessibleText(d.widget(Kind::Command, 2), QAccessible::Name),
                  QStringLiteral("ввод"));
         QCOMPARE(accessibleText(d.widget(Kind::Image, 25), QAccessible::Name),
@@ -404,7 +404,7 @@ private slots:
               3, "level");
         while (focused() != d.widget(Kind::Command, 2))
             key(Qt::Key_Tab);
-        CHECK(pressHeard(), "Ответ а, 8 целых 3 десятых мин",
+        CHECK(pressHeard(), "Ответ а, 8 целых 3 десятых минуты",
               "Вопрос 1. Сколько времени свет идет от Солнца до Земли? Рисунок. Звёздное небо. "
               "От Солнца к Земле идёт жёлтая стрелка с надписью 150 миллионов километров.",
               15, "«начать»");
@@ -419,7 +419,7 @@ private slots:
         };
         const Step steps[] = {
             {'A', "Ответ а, расплавленных металлов",
-             "Вопрос 1, верно. Вопрос 2. Солнце - это раскаленный шар, состоящий из… Рисунок. "
+             "Вопрос 1, верно. Вопрос 2. Солнце, это раскаленный шар, состоящий из… Рисунок. "
              "Звёздное небо, вверху справа большое сияющее Солнце",
              16},
             {'B', "Ответ бэ, луч",
@@ -434,7 +434,7 @@ private slots:
              "Вопрос 4, верно. Вопрос 5. Предмет переставили в два раза дальше от зеркала. "
              "Рисунок. Мужчина несёт холодильник",
              19},
-            {'A', "Ответ а, 300000 км/с",
+            {'A', "Ответ а, 300000 километров в секунду",
              "Вопрос 5, верно. Вопрос 6. Определите скорость света в жидкости. Рисунок. Две "
              "среды. Сверху надпись воздух, снизу жидкость с надписью эн равно 2",
              20},
@@ -446,7 +446,7 @@ private slots:
              "Вопрос 7, неверно. Вопрос 8. Аварийные сигналы красного цвета. Почему? Рисунок. "
              "Большой красный вопросительный знак",
              22},
-            {'C', "Ответ цэ, 5 дптр",
+            {'C', "Ответ цэ, 5 диоптрий",
              "Вопрос 8, верно. Вопрос 9. Определите оптическую силу линзы. Рисунок. "
              "Собирающая линза",
              23},
@@ -521,30 +521,95 @@ private slots:
         QCOMPARE(showing(), QList<int>{38});
     }
 
-    // Numbers as speech reads them: a decimal comma would split a number in two, and
-    // "млрд." would be spelled out; the words agree with the number before them.
-    void numbersSpoken_data() {
+    // Texts as speech reads them: a decimal comma would split a number in two, the
+    // abbreviations after a number ("млрд.", "км/с", "см", "дптр") would be spelled out
+    // letter by letter and a dash between words named aloud; the words agree with the
+    // number before them (1 and 21 one form, 2 to 4 a second, 11 to 14 and the rest a
+    // third, after a decimal fraction the second).
+    void textSpoken_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("spoken");
         const QList<std::pair<const char*, const char*>> cases = {
-            {"8,3 мин", "8 целых 3 десятых мин"},
+            // numbers
             {"1,732", "1 целая 732 тысячных"},
             {"11,21", "11 целых 21 сотая"},
-            {"9,5 млрд. км", "9 целых 5 десятых миллиарда км"},
-            {"21 млрд. км", "21 миллиард км"},
-            {"3 млрд. км", "3 миллиарда км"},
-            {"9500 млрд. км", "9500 миллиардов км"},
-            {"300000 км/с", "300000 км/с"},
             {"увеличится в 4 раза ", "увеличится в 4 раза "},
             {"1, 2 и 3", "1, 2 и 3"},
+            // minutes
+            {"8,3 мин", "8 целых 3 десятых минуты"},
+            {"50 мин", "50 минут"},
+            {"83 мин", "83 минуты"},
+            {"500 мин", "500 минут"},
+            {"1 мин", "1 минута"},
+            {"21 мин", "21 минута"},
+            {"11 мин", "11 минут"},
+            {"12 мин", "12 минут"},
+            {"111 мин", "111 минут"},
+            {"1,5 мин", "1 целая 5 десятых минуты"},
+            {"5 минут", "5 минут"},
+            // centimetres
+            {"15 см", "15 сантиметров"},
+            {"30 см", "30 сантиметров"},
+            {"60 см", "60 сантиметров"},
+            {"90 см", "90 сантиметров"},
+            {"1 см", "1 сантиметр"},
+            {"2 см", "2 сантиметра"},
+            {"22 см", "22 сантиметра"},
+            {"13 см", "13 сантиметров"},
+            {"0,5 см", "0 целых 5 десятых сантиметра"},
+            {"7 смотрят", "7 смотрят"},
+            // dioptres
+            {"1 дптр ", "1 диоптрия "},
+            {"1 дптр", "1 диоптрия"},
+            {"2 дптр", "2 диоптрии"},
+            {"3 дптр", "3 диоптрии"},
+            {"4 дптр", "4 диоптрии"},
+            {"5 дптр", "5 диоптрий"},
+            {"10 дптр", "10 диоптрий"},
+            {"20 дптр", "20 диоптрий"},
+            {"21 дптр", "21 диоптрия"},
+            {"11 дптр", "11 диоптрий"},
+            {"12 дптр", "12 диоптрий"},
+            {"13 дптр", "13 диоптрий"},
+            {"14 дптр", "14 диоптрий"},
+            {"24 дптр", "24 диоптрии"},
+            {"2,5 дптр", "2 целых 5 десятых диоптрии"},
+            // kilometres a second, kilometres, billions
+            {"300000 км/с", "300000 километров в секунду"},
+            {"150000 км/с", "150000 километров в секунду"},
+            {"100000 км/с", "100000 километров в секунду"},
+            {"50000 км/с", "50000 километров в секунду"},
+            {"1 км/с", "1 километр в секунду"},
+            {"3 км/с", "3 километра в секунду"},
+            {"2,5 км/с", "2 целых 5 десятых километра в секунду"},
+            {"1 км", "1 километр"},
+            {"24 км", "24 километра"},
+            {"150 км", "150 километров"},
+            {"9,5 млрд. км", "9 целых 5 десятых миллиарда километров"},
+            {"95 млрд. км", "95 миллиардов километров"},
+            {"950 млрд. км", "950 миллиардов километров"},
+            {"9500 млрд. км", "9500 миллиардов километров"},
+            {"21 млрд. км", "21 миллиард километров"},
+            {"3 млрд. км", "3 миллиарда километров"},
+            {"3 млрд.", "3 миллиарда"},
+            // dashes between words
+            {"Солнце - это раскаленный шар, состоящий из…",
+             "Солнце, это раскаленный шар, состоящий из…"},
+            {"Свет - поток частиц, которые называются…", "Свет, поток частиц, которые называются…"},
+            {"все зависит от угла падения луча - или собирает или рассеивает",
+             "все зависит от угла падения луча, или собирает или рассеивает"},
+            {"от свечи до зеркала – 30 см", "от свечи до зеркала, 30 сантиметров"},
+            {"Солнце — звезда", "Солнце, звезда"},
+            {"невозможно определить из-за высокой температуры",
+             "невозможно определить из-за высокой температуры"},
         };
         for (const auto& [shown, spoken] : cases)
             QTest::newRow(shown) << QString::fromUtf8(shown) << QString::fromUtf8(spoken);
     }
-    void numbersSpoken() {
+    void textSpoken() {
         QFETCH(QString, shown);
         QFETCH(QString, spoken);
-        QCOMPARE(screen_reader::spokenNumbers(shown), spoken);
+        QCOMPARE(screen_reader::spokenText(shown), spoken);
     }
 
     // Every picture has a name and a description, and each description carries the
