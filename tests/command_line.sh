@@ -12,7 +12,14 @@ program=$(readlink -f "$1")
 version=$2
 scratch=$(mktemp -d)
 running=() # the programs started in the background, ended on exit
-trap 'for pid in "${running[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
+cleanup() {
+    local pid
+    for pid in "${running[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
