@@ -206,7 +206,8 @@ private slots:
     // The step (the question and its picture) is heard where the focus comes to the
     // answers, and again on request, but not at each arrow among the answers: the answer
     // button the arrow moved to holds its description back for a moment, then has it
-    // again for the screen reader's "where am I".
+    // again for the screen reader's "where am I". So on every button of the four, onto it
+    // and away from it, either way round.
     void stepHeardOnceAmongTheAnswers() {
         FormDriver d;
         QVERIFY(activate(d));
@@ -218,14 +219,38 @@ private slots:
         QVERIFY2(step.startsWith(QStringLiteral("Вопрос 1. Сколько времени свет идет от Солнца до "
                                                 "Земли? Рисунок. Звёздное небо.")),
                  qPrintable(step));
-        key(Qt::Key_Down);
-        QCOMPARE(focused(), d.widget(Kind::Option, 5));
-        QCOMPARE(heardAtFocus().name, QStringLiteral("Ответ бэ, 50 минут"));
-        QCOMPARE(heardAtFocus().description, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(heardAtFocus().description, step, 3000);
-        key(Qt::Key_Up);
-        QCOMPARE(heardAtFocus().description, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(heardAtFocus().description, step, 3000);
+
+        // Round the answers by arrow from A, down and then up: A to B to C to D and round
+        // to A, then A round to D, to C, to B and to A. Each button the arrow comes to is
+        // heard by its answer alone; the last of each round has the step again a moment
+        // later.
+        struct Move {
+            Qt::Key key;
+            int to; // the answer button the arrow moves to
+            const char* name;
+        };
+        const Move rounds[2][4] = {
+            {{Qt::Key_Down, 5, "Ответ бэ, 50 минут"},
+             {Qt::Key_Down, 6, "Ответ цэ, 83 минуты"},
+             {Qt::Key_Down, 7, "Ответ дэ, 500 минут"},
+             {Qt::Key_Down, 4, "Ответ а, 8 целых 3 десятых минуты"}},
+            {{Qt::Key_Up, 7, "Ответ дэ, 500 минут"},
+             {Qt::Key_Up, 6, "Ответ цэ, 83 минуты"},
+             {Qt::Key_Up, 5, "Ответ бэ, 50 минут"},
+             {Qt::Key_Up, 4, "Ответ а, 8 целых 3 десятых минуты"}},
+        };
+        for (const auto& round : rounds) {
+            for (const Move& move : round) {
+                key(move.key);
+                QCOMPARE(focused(), d.widget(Kind::Option, move.to));
+                QCOMPARE(heardAtFocus().name, QString::fromUtf8(move.name));
+                QVERIFY2(
+                    heardAtFocus().description.isEmpty(),
+                    qPrintable(QStringLiteral("%1 tells the step: %2")
+                                   .arg(QString::fromUtf8(move.name), heardAtFocus().description)));
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(heardAtFocus().description, step, 3000);
+        }
     }
 
     // In each group every arrow key chooses, from the first press, and wraps round:
