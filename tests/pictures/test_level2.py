@@ -373,9 +373,9 @@ class Question10ShortSight(unittest.TestCase):
                 self.assertAlmostEqual(pts[0][1], axis_y, delta=0.5)
                 at_lens = [p for p in pts if abs(p[0] - lens_x) < 0.5]
                 self.assertEqual(len(at_lens), 1, (row, k))
-                # through the pupil: the iris leaves 20 of the eye's 200 units either side
+                # through the pupil: the iris leaves 36 of the eye's 200 units either side
                 scale = float(element(self.t, f"q10-{row}-eye").get("width")) / 260
-                self.assertLess(abs(at_lens[0][1] - axis_y), 20 * scale)
+                self.assertLess(abs(at_lens[0][1] - axis_y), 36 * scale)
 
     def test_near_source_is_focused_on_the_retina(self):
         retina = self.eye("near")[1]
@@ -390,6 +390,17 @@ class Question10ShortSight(unittest.TestCase):
         # 35 px become about 15)
         for x in crossings:
             self.assertLess(x, retina - 35)
+
+    def test_diverging_lens_stands_a_little_in_front_of_the_eye(self):
+        # spectacles are not pressed on the eye: on the axis the lens's concave back face
+        # (57.5 of its 80 units) keeps a visible gap, outlines aside, from the front of the
+        # cornea (33 of the eye's 260 units)
+        use = element(self.t, "q10-fixed-lens")
+        back = float(use.get("x")) + 57.5 * float(use.get("width")) / 80
+        eye = element(self.t, "q10-fixed-eye")
+        cornea = float(eye.get("x")) + 33 * float(eye.get("width")) / 260
+        self.assertGreater(cornea - back, 10)
+        self.assertLess(cornea - back, 30)
 
     def test_diverging_lens_brings_the_focus_back_to_the_retina(self):
         lens_x, retina, axis_y = self.eye("fixed")
