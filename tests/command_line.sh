@@ -65,20 +65,19 @@ for row in "${cases[@]}"; do
     echo "$arguments: status $status"
 done
 
-# Every option the toolkit takes, each accepted and left for it (here with --version,
-# which ends the program before the toolkit starts).
+# Every option the toolkit takes, accepted and left for it, all on one command line (with
+# --version, which ends the program before the toolkit starts; one not accepted is named
+# on standard error).
+toolkit_options=()
 for option in platform platformpluginpath platformtheme plugin qwindowgeometry qwindowtitle \
     qwindowicon geometry title icon display name visual session style stylesheet \
     qmljsdebugger dialogs fontengine; do
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "-$option" value --version \
-        >"$scratch/out" 2>"$scratch/err" || fail "-$option value: $(cat "$scratch/err")"
-    grep -q "^light-phenomena $version$" "$scratch/out" || fail "-$option value: $(cat "$scratch/out")"
+    toolkit_options+=("-$option" value)
 done
-for flag in reverse widgetcount nograb dograb sync testability; do
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "-$flag" --version \
-        >"$scratch/out" 2>"$scratch/err" || fail "-$flag: $(cat "$scratch/err")"
-    grep -q "^light-phenomena $version$" "$scratch/out" || fail "-$flag: $(cat "$scratch/out")"
-done
+toolkit_options+=(-reverse -widgetcount -nograb -dograb -sync -testability)
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "${toolkit_options[@]}" --version \
+    >"$scratch/out" 2>"$scratch/err" || fail "the toolkit's options: $(cat "$scratch/err")"
+grep -q "^light-phenomena $version$" "$scratch/out" || fail "the toolkit's options: $(cat "$scratch/out")"
 echo "every option of the toolkit accepted"
 
 # The toolkit's options in either spelling reach the toolkit: with the offscreen platform
