@@ -11,7 +11,7 @@ A picture takes part by marking its layout in the source:
                     through it whose id contains "head", its mouth every element reached
                     through it marked data-mouth (an invisible circle: the centre is the
                     mouth, the disc the part of the face around it that a tail may cover;
-                    every face of the cast carries one).
+                    every speaker's face carries one).
 A mark may name several bubbles, split by spaces: data-speaker="sun moon".
 Pictures that mark nothing are skipped and named in the skip message.
 
