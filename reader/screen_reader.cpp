@@ -147,14 +147,26 @@ QString spokenText(const QString& shown) {
     struct Unit {
         const char* shown;
         std::array<const char*, 3> words;
+        bool feminine; // "одна минута", "две диоптрии"
     };
     static constexpr Unit kUnits[] = {
-        {" млрд.", {" миллиард", " миллиарда", " миллиардов"}},
-        {" км/с", {" километр в секунду", " километра в секунду", " километров в секунду"}},
-        {" км", {" километр", " километра", " километров"}},
-        {" см", {" сантиметр", " сантиметра", " сантиметров"}},
-        {" мин", {" минута", " минуты", " минут"}},
-        {" дптр", {" диоптрия", " диоптрии", " диоптрий"}},
+        {" млрд.", {" миллиард", " миллиарда", " миллиардов"}, false},
+        {" км/с", {" километр в секунду", " километра в секунду", " километров в секунду"}, false},
+        {" км", {" километр", " километра", " километров"}, false},
+        {" см", {" сантиметр", " сантиметра", " сантиметров"}, false},
+        {" мин", {" минута", " минуты", " минут"}, true},
+        {" дптр", {" диоптрия", " диоптрии", " диоптрий"}, true},
+    };
+    // A number before a feminine word ("целая", "десятая", "минута") as speech says it:
+    // its last 1 or 2 in words, which the synthesizer would read as "один", "два"
+    // ("21" as "20 одна", "2" as "две").
+    const auto feminine = [](const QString& digits) {
+        const int last2 = digits.right(2).toInt();
+        if ((last2 % 10 != 1 && last2 % 10 != 2) || last2 == 11 || last2 == 12)
+            return digits;
+        const QString word = last2 % 10 == 1 ? QStringLiteral("одна") : QStringLiteral("две");
+        const long long rest = digits.toLongLong() - last2 % 10;
+        return rest == 0 ? word : QString::number(rest) + QLatin1Char(' ') + word;
     };
     // A dash between words, named aloud as a mark, is heard as the pause it stands for.
     static const QString kDashes[] = {QStringLiteral(" - "), QStringLiteral(" – "),
@@ -195,21 +207,22 @@ QString spokenText(const QString& shown) {
         }
         const QString whole = digitsFrom(i);
         i += whole.size();
-        spoken += whole;
         Agreement agreement = agreementOf(whole);
-        // "8,3" as "8 целых 3 десятых", "1,732" as "1 целая 732 тысячных".
-        if (i + 1 < shown.size() && shown[i] == QLatin1Char(',') && shown[i + 1].isDigit()) {
+        // "8,3" as "8 целых 3 десятых", "1,732" as "одна целая 730 две тысячных".
+        if (i + 1 < shown.size() && shown[i] == QLatin1Char(',') && shown[i + 1].isDigit() &&
+            digitsFrom(i + 1).size() <= 3) {
             const QString part = digitsFrom(i + 1);
-            if (part.size() <= 3) {
-                static const char* const parts[] = {"десят", "сот", "тысячн"};
-                spoken +=
-                    (agreement == One ? QStringLiteral(" целая ") : QStringLiteral(" целых ")) +
-                    QString::number(part.toInt()) + QLatin1Char(' ') +
-                    QString::fromUtf8(parts[part.size() - 1]) +
-                    (agreementOf(part) == One ? QStringLiteral("ая") : QStringLiteral("ых"));
-                i += 1 + part.size();
-                agreement = Few;
-            }
+            static const char* const parts[] = {"десят", "сот", "тысячн"};
+            spoken += feminine(whole) +
+                      (agreement == One ? QStringLiteral(" целая ") : QStringLiteral(" целых ")) +
+                      feminine(QString::number(part.toInt())) + QLatin1Char(' ') +
+                      QString::fromUtf8(parts[part.size() - 1]) +
+                      (agreementOf(part) == One ? QStringLiteral("ая") : QStringLiteral("ых"));
+            i += 1 + part.size();
+            agreement = Few;
+        } else {
+            const Unit* unit = unitAt(i);
+            spoken += unit != nullptr && unit->feminine ? feminine(whole) : whole;
         }
         // "95 млрд. км" as "95 миллиардов километров", "1 дптр" as "1 диоптрия".
         while (const Unit* unit = unitAt(i)) {
