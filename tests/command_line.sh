@@ -44,6 +44,8 @@ cases=(
     "--help --bogus|2|-|^light-phenomena: Unknown option 'bogus'\."
     "extra|2|-|^light-phenomena: Unexpected argument 'extra'\."
     "-platform|2|-|^light-phenomena: Missing value after '-platform'\."
+    "-platform=wayland|2|-|^light-phenomena: Write '-platform wayland', not '-platform=wayland'\."
+    "--style=Fusion --version|2|-|^light-phenomena: Write '-style Fusion', not '--style=Fusion'\."
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r arguments expected out_pattern err_pattern <<<"$row"
