@@ -353,10 +353,16 @@ struct Clicked {
 };
 
 // The real window, fresh for every sequence of clicks, with the program's pictures.
+// It is shown and takes its clicks as on screen, but never paints: nothing here looks at
+// its pixels, and a paint would decode each picture it shows (the title picture on
+// every fresh window), several times the work of the clicks themselves.
 struct Window {
     DecodedPictures pictures;
     Form1 form{pictures};
+    Controls controls{form};
     int clicks = 0; // clicks so far in this sequence
+
+    Window() { form.setUpdatesEnabled(false); }
 };
 
 // What the clicks of one session came to, for its summary.
@@ -403,7 +409,7 @@ public:
                 ++tally.grades[std::size_t(m.level)][std::size_t(m.grade)];
             }
         }
-        const QStringList d = differences(m.view(bank()), observe(w.form));
+        const QStringList d = differences(m.view(bank()), observe(w.form, w.controls));
         if (d.isEmpty())
             return;
         const std::string mismatch = QStringLiteral("after click %1 (%2), model in state %3:\n  %4")
@@ -540,7 +546,7 @@ class RandomClicksTest : public QObject {
             ++tally.windows;
             w.form.show();
             RC_ASSERT(QTest::qWaitForWindowExposed(&w.form));
-            const QStringList d = differences(Model{}.view(bank()), observe(w.form));
+            const QStringList d = differences(Model{}.view(bank()), observe(w.form, w.controls));
             if (!d.isEmpty())
                 RC_FAIL("before the first click:\n  " +
                         d.join(QStringLiteral("\n  ")).toStdString());
