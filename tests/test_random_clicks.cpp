@@ -265,10 +265,17 @@ struct Model {
                 ? QStringLiteral("ввод")
                 : QStringLiteral("начать");
         v(Kind::Command, 3).caption = QStringLiteral("Ok");
-        const std::array<const char*, 8> options{"",  "простой", "средний", "сложный",
-                                                 "A", "B",       "C",       "D"};
+        // (Made once: the model is read several times a click.)
+        static const std::array<QString, 8> options = [] {
+            const std::array<const char*, 8> utf8{"",  "простой", "средний", "сложный",
+                                                  "A", "B",       "C",       "D"};
+            std::array<QString, 8> texts;
+            for (std::size_t n = 0; n < texts.size(); ++n)
+                texts[n] = QString::fromUtf8(utf8[n]);
+            return texts;
+        }();
         for (int n = 1; n <= 7; ++n)
-            v(Kind::Option, n).caption = QString::fromUtf8(options[std::size_t(n)]);
+            v(Kind::Option, n).caption = options[std::size_t(n)];
         if (run == Run::Answering)
             for (std::size_t i = 0; i < 5; ++i)
                 v(Kind::Label, int(i) + 1).caption = bank.at(level, k).texts[i];
