@@ -5,7 +5,11 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 #include <cstdio>
 
@@ -34,6 +38,21 @@ void addToolkitOption(QCommandLineParser& parser, const char* name, bool takesVa
         option.setValueName(QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
+}
+
+// The toolkit takes an option's value only as the next argument, so "-platform=wayland"
+// would pass the parser and then be ignored by the toolkit: the problem it is, or empty.
+QString valueJoinedByEquals(const QStringList& arguments) {
+    static const QRegularExpression joined(QStringLiteral("^--?([a-z]+)=(.*)$"));
+    for (const QString& argument : arguments.mid(1)) {
+        const QRegularExpressionMatch m = joined.match(argument);
+        if (m.hasMatch() &&
+            std::any_of(std::begin(kToolkitOptionsWithValue), std::end(kToolkitOptionsWithValue),
+                        [&m](const char* name) { return m.captured(1) == QLatin1String(name); }))
+            return QStringLiteral("Write '-%1 %2', not '%3'.")
+                .arg(m.captured(1), m.captured(2), argument);
+    }
+    return {};
 }
 
 } // namespace
@@ -65,7 +84,9 @@ CommandLine readCommandLine(int argc, char* argv[]) {
         addToolkitOption(parser, name, false);
 
     QString problem;
-    if (!parser.parse(arguments)) {
+    if (const QString joined = valueJoinedByEquals(arguments); !joined.isEmpty()) {
+        problem = joined;
+    } else if (!parser.parse(arguments)) {
         problem = parser.errorText();
     } else if (parser.isSet(help)) {
         // The help's usage line names the program as it was started, which the parser

@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace lp::screen_reader {
 
@@ -110,7 +112,7 @@ QString levelButtonName(const QString& caption) {
 
 QString answerButtonName(const QString& letter, const QString& answer) {
     return QStringLiteral("Ответ ") + letterName(letter) +
-           (answer.isEmpty() ? QString() : QStringLiteral(", ") + spokenNumbers(answer));
+           (answer.isEmpty() ? QString() : QStringLiteral(", ") + spokenText(answer));
 }
 
 QString numberLabelName(const QString& caption, Mark mark) {
@@ -126,58 +128,107 @@ QString numberLabelName(const QString& caption, Mark mark) {
     return name;
 }
 
-QString spokenNumbers(const QString& shown) {
-    // Russian numerals agree with the number before them by its last digits: 1 and 21
-    // take one form, 2 to 4 and 22 to 24 a second, the rest (11 to 14 too) a third.
-    enum class Agreement { One, Few, Many };
+QString spokenText(const QString& shown) {
+    // Russian words agree with the number before them by its last digits: 1 and 21 take
+    // one form, 2 to 4 and 22 to 24 a second, the rest (11 to 14 too) a third. After a
+    // decimal fraction a word takes the second form ("8 целых 3 десятых минуты").
+    enum Agreement { One, Few, Many };
     const auto agreementOf = [](const QString& digits) {
         const int last2 = digits.right(2).toInt();
         if (last2 % 10 == 1 && last2 != 11)
-            return Agreement::One;
+            return One;
         if (last2 % 10 >= 2 && last2 % 10 <= 4 && (last2 < 12 || last2 > 14))
-            return Agreement::Few;
-        return Agreement::Many;
+            return Few;
+        return Many;
     };
+    // The abbreviations the questions write after a number, and their words after one, a
+    // few and many. A word after one of them takes the third form ("95 миллиардов
+    // километров"). "км/с" before "км", which begins it.
+    struct Unit {
+        const char* shown;
+        std::array<const char*, 3> words;
+        bool feminine; // "одна минута", "две диоптрии"
+    };
+    static constexpr Unit kUnits[] = {
+        {" млрд.", {" миллиард", " миллиарда", " миллиардов"}, false},
+        {" км/с", {" километр в секунду", " километра в секунду", " километров в секунду"}, false},
+        {" км", {" километр", " километра", " километров"}, false},
+        {" см", {" сантиметр", " сантиметра", " сантиметров"}, false},
+        {" мин", {" минута", " минуты", " минут"}, true},
+        {" дптр", {" диоптрия", " диоптрии", " диоптрий"}, true},
+    };
+    // A number before a feminine word ("целая", "десятая", "минута") as speech says it:
+    // its last 1 or 2 in words, which the synthesizer would read as "один", "два"
+    // ("21" as "20 одна", "2" as "две").
+    const auto feminine = [](const QString& digits) {
+        const int last2 = digits.right(2).toInt();
+        if ((last2 % 10 != 1 && last2 % 10 != 2) || last2 == 11 || last2 == 12)
+            return digits;
+        const QString word = last2 % 10 == 1 ? QStringLiteral("одна") : QStringLiteral("две");
+        const long long rest = digits.toLongLong() - last2 % 10;
+        return rest == 0 ? word : QString::number(rest) + QLatin1Char(' ') + word;
+    };
+    // A dash between words, named aloud as a mark, is heard as the pause it stands for.
+    static const QString kDashes[] = {QStringLiteral(" - "), QStringLiteral(" – "),
+                                      QStringLiteral(" — ")};
+
     const auto digitsFrom = [&shown](qsizetype at) {
         qsizetype end = at;
         while (end < shown.size() && shown[end].isDigit())
             ++end;
         return shown.mid(at, end - at);
     };
-    static const QString billions = QStringLiteral(" млрд.");
+    // The unit shown at `at`, a whole word (no letter follows it), or nullptr.
+    const auto unitAt = [&shown](qsizetype at) -> const Unit* {
+        for (const Unit& unit : kUnits) {
+            const QString abbreviation = QString::fromUtf8(unit.shown);
+            const qsizetype end = at + abbreviation.size();
+            if (QStringView(shown).mid(at).startsWith(abbreviation) &&
+                (end == shown.size() || !shown[end].isLetter()))
+                return &unit;
+        }
+        return nullptr;
+    };
 
     QString spoken;
     for (qsizetype i = 0; i < shown.size();) {
         if (!shown[i].isDigit()) {
-            spoken += shown[i++];
+            const auto dash =
+                std::find_if(std::begin(kDashes), std::end(kDashes), [&](const QString& d) {
+                    return QStringView(shown).mid(i).startsWith(d);
+                });
+            if (dash != std::end(kDashes)) {
+                spoken += QStringLiteral(", ");
+                i += dash->size();
+            } else {
+                spoken += shown[i++];
+            }
             continue;
         }
         const QString whole = digitsFrom(i);
         i += whole.size();
-        spoken += whole;
-        // "8,3" as "8 целых 3 десятых", "1,732" as "1 целая 732 тысячных".
-        bool fraction = false;
-        if (i + 1 < shown.size() && shown[i] == QLatin1Char(',') && shown[i + 1].isDigit()) {
+        Agreement agreement = agreementOf(whole);
+        // "8,3" as "8 целых 3 десятых", "1,732" as "одна целая 730 две тысячных".
+        if (i + 1 < shown.size() && shown[i] == QLatin1Char(',') && shown[i + 1].isDigit() &&
+            digitsFrom(i + 1).size() <= 3) {
             const QString part = digitsFrom(i + 1);
-            if (part.size() <= 3) {
-                static const char* const parts[] = {"десят", "сот", "тысячн"};
-                spoken += (agreementOf(whole) == Agreement::One ? QStringLiteral(" целая ")
-                                                                : QStringLiteral(" целых ")) +
-                          QString::number(part.toInt()) + QLatin1Char(' ') +
-                          QString::fromUtf8(parts[part.size() - 1]) +
-                          (agreementOf(part) == Agreement::One ? QStringLiteral("ая")
-                                                               : QStringLiteral("ых"));
-                i += 1 + part.size();
-                fraction = true;
-            }
+            static const char* const parts[] = {"десят", "сот", "тысячн"};
+            spoken += feminine(whole) +
+                      (agreement == One ? QStringLiteral(" целая ") : QStringLiteral(" целых ")) +
+                      feminine(QString::number(part.toInt())) + QLatin1Char(' ') +
+                      QString::fromUtf8(parts[part.size() - 1]) +
+                      (agreementOf(part) == One ? QStringLiteral("ая") : QStringLiteral("ых"));
+            i += 1 + part.size();
+            agreement = Few;
+        } else {
+            const Unit* unit = unitAt(i);
+            spoken += unit != nullptr && unit->feminine ? feminine(whole) : whole;
         }
-        // "95 млрд." as "95 миллиардов"; a fraction of a billion "миллиарда".
-        if (QStringView(shown).mid(i).startsWith(billions)) {
-            const Agreement agreement = fraction ? Agreement::Few : agreementOf(whole);
-            spoken += agreement == Agreement::One   ? QStringLiteral(" миллиард")
-                      : agreement == Agreement::Few ? QStringLiteral(" миллиарда")
-                                                    : QStringLiteral(" миллиардов");
-            i += billions.size();
+        // "95 млрд. км" as "95 миллиардов километров", "1 дптр" as "1 диоптрия".
+        while (const Unit* unit = unitAt(i)) {
+            spoken += QString::fromUtf8(unit->words[agreement]);
+            i += QString::fromUtf8(unit->shown).size();
+            agreement = Many;
         }
     }
     return spoken;
@@ -197,7 +248,7 @@ Narration narrate(const Scene& scene) {
     if (!scene.runOver && scene.questionShown >= 1)
         told.answers = joined({scene.judgedLabelName,
                                QStringLiteral("Вопрос ") + scene.numberCaption +
-                                   QStringLiteral(". ") + spokenNumbers(scene.questionText),
+                                   QStringLiteral(". ") + spokenText(scene.questionText),
                                picture});
     if (scene.runOver) {
         // All ten marks, as a seeing pupil sees the row of coloured numbers.

@@ -28,11 +28,13 @@ QString answerButtonName(const QString& letter, const QString& answer);
 // "Вопрос 3", "Вопрос 3, верно", "Вопрос 3, неверно"
 QString numberLabelName(const QString& caption, Mark mark);
 // A question's or answer's text as it is spoken: the same words, with each number in a
-// form the speech synthesizer reads as that number. Speech splits a decimal comma into
-// two numbers ("8,3" is heard as "8" and "3"), and spells out "млрд." letter by letter,
-// so "8,3 мин" is spoken "8 целых 3 десятых мин" and "9,5 млрд. км" "9 целых 5 десятых
-// миллиарда км".
-QString spokenNumbers(const QString& shown);
+// form the speech synthesizer reads as that number, the abbreviations after a number in
+// words that agree with it, and a dash between words as the pause it stands for. Speech
+// splits a decimal comma into two numbers ("8,3" is heard as "8" and "3"), spells out
+// "млрд.", "км/с", "см" and "дптр" letter by letter and names the marks in them, so "8,3
+// мин" is spoken "8 целых 3 десятых минуты", "9,5 млрд. км" "9 целых 5 десятых миллиарда
+// километров", "1 дптр" "1 диоптрия" and "Солнце - это" "Солнце, это".
+QString spokenText(const QString& shown);
 
 // A picture's name: its role and number ("Рисунок к вопросу 4", "Ваша оценка — 5").
 QString pictureName(int number);
@@ -62,7 +64,7 @@ struct Narration {
     // While a question is shown, the answer buttons' description: the previous
     // question's mark, the question and the picture seen. Spoken when the focus comes
     // to the answers, and on request ("where am I"), not as the arrows move among them.
-    // "Вопрос 1, верно. Вопрос 2. Солнце - это … Рисунок. …"
+    // "Вопрос 1, верно. Вопрос 2. Солнце, это … Рисунок. …"
     QString answers;
     // «оценка»'s description once the run is over: the end, the count of right answers,
     // the ten marks and the end picture.

@@ -30,10 +30,12 @@ void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
         heldMessages->append({type, QString::fromUtf8(context.category), message});
         return;
     }
-    // Wayland when the command line or the environment asks for it; X11 otherwise.
+    // Wayland when the command line or the environment asks for it; X11 otherwise. Every
+    // platform of the toolkit's for Wayland is named "wayland" or begins so ("wayland-egl"),
+    // and the toolkit reads the name in any case.
     const QByteArray platform =
         platformAsked.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformAsked;
-    if (platform.startsWith("wayland")) {
+    if (platform.toLower().startsWith("wayland")) {
         const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
         fatal("cannot open the window: Wayland display %s does not answer",
               wayland.isEmpty() ? "wayland-0" : wayland.constData());

@@ -39,6 +39,16 @@ QWidget* focused() {
     return QApplication::focusWidget();
 }
 
+// A level's step counter and score, as the run keeps them.
+int stepOf(const FormDriver& d, int level) {
+    const RunVariables& v = d.form.runVariables();
+    return level == 1 ? v.Step1.value() : level == 2 ? v.Step2.value() : v.Step3.value();
+}
+int scoreOf(const FormDriver& d, int level) {
+    const RunVariables& v = d.form.runVariables();
+    return level == 1 ? v.Score1.value() : level == 2 ? v.Score2.value() : v.Score3;
+}
+
 // What a screen reader hears of the object the focus is on: its name and description.
 struct Heard {
     QString name, description;
@@ -71,9 +81,21 @@ class AccessTest : public QObject {
 private slots:
     void initTestCase() { setUpApplication(); }
 
-    // A whole run with keys only, as a pupil without a mouse takes it: Space presses the
-    // focused button, the arrow keys choose within a group of option buttons, Tab goes on.
+    // A whole run with keys only, as a pupil without a mouse takes it, at each level:
+    // Space presses the focused button, the arrow keys choose within a group of option
+    // buttons, Tab goes on. Every answer right: the level's best grade.
+    void keyboardOnlyRun_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("table");  // the level's table of grades, seen once chosen
+        QTest::addColumn<int>("graded"); // the picture of the level's best grade
+        QTest::newRow("простой") << 1 << 2 << 36;
+        QTest::newRow("средний") << 2 << 3 << 37;
+        QTest::newRow("сложный") << 3 << 4 << 38;
+    }
     void keyboardOnlyRun() {
+        QFETCH(int, level);
+        QFETCH(int, table);
+        QFETCH(int, graded);
         FormDriver d;
         QVERIFY(activate(d));
         const auto key = [&](Qt::Key k) { QTest::keyClick(d.form.windowHandle(), k); };
@@ -84,9 +106,10 @@ private slots:
         QCOMPARE(focused(), d.widget(Kind::Option, 1)); // on to the levels
         key(Qt::Key_Space);                             // «простой»
         QVERIFY(d.value(1));
-        key(Qt::Key_Right); // the arrow chooses «средний»
-        QVERIFY(d.value(2));
-        QCOMPARE(d.topVisiblePicture(), 3);
+        for (int l = 1; l < level; ++l)
+            key(Qt::Key_Right); // the arrow chooses the next level
+        QVERIFY(d.value(level));
+        QCOMPARE(d.topVisiblePicture(), table);
         QVERIFY(d.enabled(Kind::Command, 2));
 
         // Tab leads from the level to «начать».
@@ -94,12 +117,12 @@ private slots:
             key(Qt::Key_Tab);
         QCOMPARE(focused(), d.widget(Kind::Command, 2));
         key(Qt::Key_Space); // «начать»
-        QCOMPARE(d.form.runVariables().Step2.value(), 1);
+        QCOMPARE(stepOf(d, level), 1);
         QCOMPARE(focused(), d.widget(Kind::Option, 4)); // on to the answers
 
         for (int n = 1; n <= 10; ++n) {
             // Choose the key's letter with the arrows.
-            const int target = test::FormDriver::answerOption(QuestionBank::at(2, n).Key);
+            const int target = test::FormDriver::answerOption(QuestionBank::at(level, n).Key);
             if (focused() == d.widget(Kind::Option, target))
                 key(Qt::Key_Space);
             while (focused() != d.widget(Kind::Option, target)) {
@@ -112,10 +135,13 @@ private slots:
             QCOMPARE(focused(), d.widget(Kind::Command, 2));
             key(Qt::Key_Space); // «ввод»
         }
-        QCOMPARE(d.form.runVariables().Score2.value(), 10);
-        QCOMPARE(focused(), d.widget(Kind::Command, 1)); // on to «оценка»
+        QCOMPARE(scoreOf(d, level), 10);
+        QCOMPARE(focused(), d.widget(Kind::Command, 1)); // on to «оценка», which tells the end
+        QVERIFY2(heardAtFocus().description.startsWith(
+                     QStringLiteral("Тест окончен. Верных ответов 10 из 10.")),
+                 qPrintable(heardAtFocus().description));
         key(Qt::Key_Space);
-        QCOMPARE(d.topVisiblePicture(), 37);             // grade 4, the best of level 2
+        QCOMPARE(d.topVisiblePicture(), graded);         // the best grade of the level
         QCOMPARE(focused(), d.widget(Kind::Command, 3)); // and back to "Ok"
     }
 
@@ -180,7 +206,8 @@ private slots:
     // The step (the question and its picture) is heard where the focus comes to the
     // answers, and again on request, but not at each arrow among the answers: the answer
     // button the arrow moved to holds its description back for a moment, then has it
-    // again for the screen reader's "where am I".
+    // again for the screen reader's "where am I". So on every button of the four, onto it
+    // and away from it, either way round.
     void stepHeardOnceAmongTheAnswers() {
         FormDriver d;
         QVERIFY(activate(d));
@@ -192,14 +219,38 @@ private slots:
         QVERIFY2(step.startsWith(QStringLiteral("Вопрос 1. Сколько времени свет идет от Солнца до "
                                                 "Земли? Рисунок. Звёздное небо.")),
                  qPrintable(step));
-        key(Qt::Key_Down);
-        QCOMPARE(focused(), d.widget(Kind::Option, 5));
-        QCOMPARE(heardAtFocus().name, QStringLiteral("Ответ бэ, 50 мин"));
-        QCOMPARE(heardAtFocus().description, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(heardAtFocus().description, step, 3000);
-        key(Qt::Key_Up);
-        QCOMPARE(heardAtFocus().description, QString());
-        QTRY_COMPARE_WITH_TIMEOUT(heardAtFocus().description, step, 3000);
+
+        // Round the answers by arrow from A, down and then up: A to B to C to D and round
+        // to A, then A round to D, to C, to B and to A. Each button the arrow comes to is
+        // heard by its answer alone; the last of each round has the step again a moment
+        // later.
+        struct Move {
+            Qt::Key key;
+            int to; // the answer button the arrow moves to
+            const char* name;
+        };
+        const Move rounds[2][4] = {
+            {{Qt::Key_Down, 5, "Ответ бэ, 50 минут"},
+             {Qt::Key_Down, 6, "Ответ цэ, 83 минуты"},
+             {Qt::Key_Down, 7, "Ответ дэ, 500 минут"},
+             {Qt::Key_Down, 4, "Ответ а, 8 целых 3 десятых минуты"}},
+            {{Qt::Key_Up, 7, "Ответ дэ, 500 минут"},
+             {Qt::Key_Up, 6, "Ответ цэ, 83 минуты"},
+             {Qt::Key_Up, 5, "Ответ бэ, 50 минут"},
+             {Qt::Key_Up, 4, "Ответ а, 8 целых 3 десятых минуты"}},
+        };
+        for (const auto& round : rounds) {
+            for (const Move& move : round) {
+                key(move.key);
+                QCOMPARE(focused(), d.widget(Kind::Option, move.to));
+                QCOMPARE(heardAtFocus().name, QString::fromUtf8(move.name));
+                QVERIFY2(
+                    heardAtFocus().description.isEmpty(),
+                    qPrintable(QStringLiteral("%1 tells the step: %2")
+                                   .arg(QString::fromUtf8(move.name), heardAtFocus().description)));
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(heardAtFocus().description, step, 3000);
+        }
     }
 
     // In each group every arrow key chooses, from the first press, and wraps round:
@@ -320,11 +371,11 @@ private slots:
                  QString::fromUtf8(q1.Text));
         QCOMPARE(QString::fromUtf8(q1.Answers[0]), QStringLiteral("9,5 млрд. км"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 4), QAccessible::Name),
-                 QStringLiteral("Ответ а, 9 целых 5 десятых миллиарда км"));
+                 QStringLiteral("Ответ а, 9 целых 5 десятых миллиарда километров"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 5), QAccessible::Name),
-                 QStringLiteral("Ответ бэ, 95 миллиардов км"));
+                 QStringLiteral("Ответ бэ, 95 миллиардов километров"));
         QCOMPARE(accessibleText(d.widget(Kind::Option, 7), QAccessible::Name),
-                 QStringLiteral("Ответ дэ, 9500 миллиардов км"));
+                 QStringLiteral("Ответ дэ, 9500 миллиардов километров"));
         QCOMPARE(accessibleText(d.widget(Kind::Command, 2), QAccessible::Name),
                  QStringLiteral("ввод"));
         QCOMPARE(accessibleText(d.widget(Kind::Image, 25), QAccessible::Name),
@@ -356,11 +407,218 @@ private slots:
             QAccessible::queryAccessibleInterface(d.widget(Kind::Command, 2))->state().invisible);
     }
 
-    // A whole run of level «средний» by keyboard, as a blind pupil takes it: after each
-    // press, what the screen reader hears where the focus lands says what the seeing
-    // pupil sees then (the previous question's mark, the new question, its picture; the
-    // end of the run; the grade), and only the picture seen is showing.
+    // A whole run of each level by keyboard, as a blind pupil takes it: after each press,
+    // what the screen reader hears where the focus lands says what the seeing pupil sees
+    // then (the previous question's mark, the new question, its picture; the end of the
+    // run; the grade), and only the picture seen is showing.
+    void eachStepHeardWhereTheFocusLands_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("простой") << 1;
+        QTest::newRow("средний") << 2;
+        QTest::newRow("сложный") << 3;
+    }
     void eachStepHeardWhereTheFocusLands() {
+        QFETCH(int, level);
+        // The answer chosen for a question and what is heard after «ввод».
+        struct Step {
+            char answer;
+            const char* name;
+            const char* description;
+            int seen;
+        };
+        // A run of one level: the key on «простой» (no level chosen yet) that chooses the
+        // level and what is heard then; what «начать» leads to; each question's answer;
+        // the grade.
+        struct Run {
+            Qt::Key choose;
+            const char* levelName;
+            const char* table;
+            int tablePicture;
+            const char* firstName;
+            const char* firstDescription;
+            int firstPicture;
+            Step steps[10];
+            const char* graded;
+            int gradePicture;
+        };
+        const Run runs[] = {
+            // «простой», chosen with Space; 3 and 6 wrong: 8 right, grade 3.
+            {Qt::Key_Space,
+             "Уровень простой",
+             "Таблица оценок простого уровня. Максимальная оценка три балла. От нуля до семи "
+             "правильных ответов, оценка два. От восьми до десяти, оценка три.",
+             2,
+             "Ответ а, электроны",
+             "Вопрос 1. Свет, поток частиц, которые называются… Рисунок. Настенный фонарь",
+             5,
+             {
+                 {'C', "Ответ цэ, молния и комета",
+                  "Вопрос 1, верно. Вопрос 2. К самостоятельным (естественным) источникам "
+                  "света относятся… Рисунок. Рабочий с отвёрткой",
+                  6},
+                 {'A', "Ответ а, по дуге",
+                  "Вопрос 2, верно. Вопрос 3. В однородной среде свет распространяется… "
+                  "Рисунок. Слева горит настольная лампа",
+                  7},
+                 {'B', "Ответ бэ, диффузное",
+                  "Вопрос 3, неверно. Вопрос 4. Назовите вид отражения. Рисунок. Неровная "
+                  "поверхность",
+                  8},
+                 {'B', "Ответ бэ, 30 сантиметров",
+                  "Вопрос 4, верно. Вопрос 5. Каково расстояние между предметом и его "
+                  "изображением в плоском зеркале? Рисунок. Надпись вверху, от свечи до "
+                  "зеркала, 30 сантиметров",
+                  9},
+                 {'C', "Ответ цэ, увеличивается",
+                  "Вопрос 5, верно. Вопрос 6. При переходе луча света из воздуха в воду, "
+                  "скорость света… Рисунок. Две среды, сверху воздух, снизу вода",
+                  10},
+                 {'A', "Ответ а, 1",
+                  "Вопрос 6, неверно. Вопрос 7. На каком рисунке допущена ошибка? Рисунок. "
+                  "Четыре рисунка с номерами",
+                  11},
+                 {'B', "Ответ бэ, призма",
+                  "Вопрос 7, верно. Вопрос 8. Радужная полоска, получаемая при разложении "
+                  "белого света  называется… Рисунок. Справа белый луч",
+                  12},
+                 {'A', "Ответ а, пропускает свет без изменений",
+                  "Вопрос 8, верно. Вопрос 9. Двояковыпуклая линза… Рисунок. Линза обозначена "
+                  "вертикальной линией",
+                  13},
+                 {'C', "Ответ цэ, 3",
+                  "Вопрос 9, верно. Вопрос 10. Каково линейное увеличение линзы? Рисунок. "
+                  "Большая лупа",
+                  14},
+                 {'B', "оценка",
+                  "Тест окончен. Верных ответов 8 из 10. Вопрос 1, верно. Вопрос 2, верно. "
+                  "Вопрос 3, неверно. Вопрос 4, верно. Вопрос 5, верно. Вопрос 6, неверно. "
+                  "Вопрос 7, верно. Вопрос 8, верно. Вопрос 9, верно. Вопрос 10, верно. "
+                  "Рисунок. Крупная надпись, Результат обработан. Ниже, нажмите ОЦЕНКА",
+                  39},
+             },
+             "Ваша оценка 3. Ok",
+             36},
+            // «средний», chosen with the arrow to the right; 2 and 7 wrong: 8 right, grade 4.
+            {Qt::Key_Right,
+             "Уровень средний",
+             "Таблица оценок среднего уровня. Максимальная оценка четыре балла. От нуля до "
+             "четырёх правильных ответов, оценка два. От пяти до семи, оценка три. От восьми "
+             "до десяти, оценка четыре.",
+             3,
+             "Ответ а, 8 целых 3 десятых минуты",
+             "Вопрос 1. Сколько времени свет идет от Солнца до Земли? Рисунок. Звёздное небо. "
+             "От Солнца к Земле идёт жёлтая стрелка с надписью 150 миллионов километров.",
+             15,
+             {
+                 {'A', "Ответ а, расплавленных металлов",
+                  "Вопрос 1, верно. Вопрос 2. Солнце, это раскаленный шар, состоящий из… "
+                  "Рисунок. Звёздное небо, вверху справа большое сияющее Солнце",
+                  16},
+                 {'B', "Ответ бэ, луч",
+                  "Вопрос 2, неверно. Вопрос 3. Линия, вдоль которой распространяется свет, "
+                  "называется… Рисунок. Смеющаяся девочка с косичками",
+                  17},
+                 {'B', "Ответ бэ, 20 градусов",
+                  "Вопрос 3, верно. Вопрос 4. Каков угол отражения, если Солнце находится на "
+                  "высоте 20 градусов? Рисунок. Горизонтальная линия изображает землю",
+                  18},
+                 {'D', "Ответ дэ, не хватает данных для ответа",
+                  "Вопрос 4, верно. Вопрос 5. Предмет переставили в два раза дальше от "
+                  "зеркала. Рисунок. Мужчина несёт холодильник",
+                  19},
+                 {'A', "Ответ а, 300000 километров в секунду",
+                  "Вопрос 5, верно. Вопрос 6. Определите скорость света в жидкости. Рисунок. "
+                  "Две среды. Сверху надпись воздух, снизу жидкость с надписью эн равно 2",
+                  20},
+                 {'B', "Ответ бэ, 1",
+                  "Вопрос 6, верно. Вопрос 7. В каком направлении пойдет луч света после "
+                  "преломления? Рисунок. Справа вверху рисунок. Сверху надпись воздух, снизу "
+                  "стекло",
+                  21},
+                 {'A', "Ответ а, у красных лучей больше яркость",
+                  "Вопрос 7, неверно. Вопрос 8. Аварийные сигналы красного цвета. Почему? "
+                  "Рисунок. Большой красный вопросительный знак",
+                  22},
+                 {'C', "Ответ цэ, 5 диоптрий",
+                  "Вопрос 8, верно. Вопрос 9. Определите оптическую силу линзы. Рисунок. "
+                  "Собирающая линза",
+                  23},
+                 {'A', "Ответ а, на сетчатке глаза",
+                  "Вопрос 9, верно. Вопрос 10. У близоруких людей изображение в глазах "
+                  "получается… Рисунок. Три рисунка глаза",
+                  24},
+                 // After the tenth answer all ten marks, as the row of coloured numbers
+                 // shows them.
+                 {'B', "оценка",
+                  "Тест окончен. Верных ответов 8 из 10. Вопрос 1, верно. Вопрос 2, неверно. "
+                  "Вопрос 3, верно. Вопрос 4, верно. Вопрос 5, верно. Вопрос 6, верно. Вопрос "
+                  "7, неверно. Вопрос 8, верно. Вопрос 9, верно. Вопрос 10, верно. Рисунок. "
+                  "Крупная надпись, Результат обработан. Ниже, нажмите ОЦЕНКА",
+                  39},
+             },
+             "Ваша оценка 4. Ok",
+             37},
+            // «сложный», chosen with the arrow to the left (round from «простой»); 2, 5 and
+            // 9 wrong: 7 right, grade 4.
+            {Qt::Key_Left,
+             "Уровень сложный",
+             "Таблица оценок сложного уровня. Максимальная оценка пять баллов. От нуля до трёх "
+             "правильных ответов, оценка два. От четырёх до шести, оценка три. От семи до "
+             "восьми, оценка четыре. От девяти до десяти, оценка пять.",
+             4,
+             "Ответ а, 9 целых 5 десятых миллиарда километров",
+             "Вопрос 1. Вычислите расстояние до ближайшей к нам звезды (альфа Центавра). "
+             "Рисунок. Звёздное небо. От Земли к маленькой яркой звезде",
+             25,
+             {
+                 {'D', "Ответ дэ, фотосфера",
+                  "Вопрос 1, верно. Вопрос 2. Поток плазмы, текущий постоянно от Солнца "
+                  "называется… Рисунок. Звёздное небо, Солнце с волнистыми лучами",
+                  26},
+                 {'A', "Ответ а, размеры источника света и объекта примерно равны",
+                  "Вопрос 2, неверно. Вопрос 3. Условия образования полутени… Рисунок. Маляр "
+                  "с кистью",
+                  27},
+                 {'A', "Ответ а, 30 градусов",
+                  "Вопрос 3, верно. Вопрос 4. Под каким углом надо поставить зеркало, чтобы "
+                  "повернуть свет в колодец? Рисунок. Надпись вверху, Высота Солнца",
+                  28},
+                 {'C', "Ответ цэ, вогнутого зеркала",
+                  "Вопрос 4, верно. Вопрос 5. Уменьшенное мнимое изображение можно получить "
+                  "при помощи… Рисунок. В середине высокий чёрный ящик",
+                  29},
+                 {'B', "Ответ бэ, 35 градусов",
+                  "Вопрос 5, неверно. Вопрос 6. Определите угол преломления лучей в "
+                  "жидкости. Рисунок. Сверху воздух, снизу жидкость",
+                  30},
+                 {'A', "Ответ а, 20 градусов",
+                  "Вопрос 6, верно. Вопрос 7. Определите предельный угол полного отражения. "
+                  "Рисунок. Сверху надпись воздух, снизу среда",
+                  31},
+                 {'B', "Ответ бэ, на белом фоне черные буквы",
+                  "Вопрос 7, верно. Вопрос 8. Что увидит наблюдатель? Рисунок. Мужчина в "
+                  "очках смотрит",
+                  32},
+                 {'A', "Ответ а, выпуклую",
+                  "Вопрос 8, верно. Вопрос 9. Какую линзу использовали для получения этого "
+                  "изображения? Рисунок. Построение изображения",
+                  33},
+                 {'C', "Ответ цэ, аккомодация",
+                  "Вопрос 9, неверно. Вопрос 10. Свойство хрусталика изменять свою кривизну "
+                  "называется… Рисунок. Врач в белом халате",
+                  34},
+                 {'C', "оценка",
+                  "Тест окончен. Верных ответов 7 из 10. Вопрос 1, верно. Вопрос 2, неверно. "
+                  "Вопрос 3, верно. Вопрос 4, верно. Вопрос 5, неверно. Вопрос 6, верно. "
+                  "Вопрос 7, верно. Вопрос 8, верно. Вопрос 9, неверно. Вопрос 10, верно. "
+                  "Рисунок. Крупная надпись, Результат обработан. Ниже, нажмите ОЦЕНКА",
+                  39},
+             },
+             "Ваша оценка 4. Ok",
+             37},
+        };
+        const Run& run = runs[level - 1];
+
         FormDriver d;
         QVERIFY(activate(d));
         const auto key = [&](Qt::Key k) { QTest::keyClick(d.form.windowHandle(), k); };
@@ -396,75 +654,14 @@ private slots:
               "Таблица оценок простого уровня.",
               1, "Ok");
         QCOMPARE(d.topVisiblePicture(), 1); // no level chosen yet: the title picture
-        key(Qt::Key_Right);                 // the arrow chooses «средний»
-        CHECK(heardAtFocus(), "Уровень средний",
-              "Таблица оценок среднего уровня. Максимальная оценка четыре балла. От нуля до "
-              "четырёх правильных ответов, оценка два. От пяти до семи, оценка три. От восьми "
-              "до десяти, оценка четыре.",
-              3, "level");
+        key(run.choose);
+        CHECK(heardAtFocus(), run.levelName, run.table, run.tablePicture, "level");
         while (focused() != d.widget(Kind::Command, 2))
             key(Qt::Key_Tab);
-        CHECK(pressHeard(), "Ответ а, 8 целых 3 десятых мин",
-              "Вопрос 1. Сколько времени свет идет от Солнца до Земли? Рисунок. Звёздное небо. "
-              "От Солнца к Земле идёт жёлтая стрелка с надписью 150 миллионов километров.",
-              15, "«начать»");
+        CHECK(pressHeard(), run.firstName, run.firstDescription, run.firstPicture, "«начать»");
 
-        // The answer chosen for each question (the key, or another letter for the two
-        // wrong ones) and what is heard after «ввод».
-        struct Step {
-            char answer;
-            const char* name;
-            const char* description;
-            int seen;
-        };
-        const Step steps[] = {
-            {'A', "Ответ а, расплавленных металлов",
-             "Вопрос 1, верно. Вопрос 2. Солнце - это раскаленный шар, состоящий из… Рисунок. "
-             "Звёздное небо, вверху справа большое сияющее Солнце",
-             16},
-            {'B', "Ответ бэ, луч",
-             "Вопрос 2, неверно. Вопрос 3. Линия, вдоль которой распространяется свет, "
-             "называется… Рисунок. Смеющаяся девочка с косичками",
-             17},
-            {'B', "Ответ бэ, 20 градусов",
-             "Вопрос 3, верно. Вопрос 4. Каков угол отражения, если Солнце находится на высоте "
-             "20 градусов? Рисунок. Горизонтальная линия изображает землю",
-             18},
-            {'D', "Ответ дэ, не хватает данных для ответа",
-             "Вопрос 4, верно. Вопрос 5. Предмет переставили в два раза дальше от зеркала. "
-             "Рисунок. Мужчина несёт холодильник",
-             19},
-            {'A', "Ответ а, 300000 км/с",
-             "Вопрос 5, верно. Вопрос 6. Определите скорость света в жидкости. Рисунок. Две "
-             "среды. Сверху надпись воздух, снизу жидкость с надписью эн равно 2",
-             20},
-            {'B', "Ответ бэ, 1",
-             "Вопрос 6, верно. Вопрос 7. В каком направлении пойдет луч света после "
-             "преломления? Рисунок. Сверху надпись воздух, снизу стекло",
-             21},
-            {'A', "Ответ а, у красных лучей больше яркость",
-             "Вопрос 7, неверно. Вопрос 8. Аварийные сигналы красного цвета. Почему? Рисунок. "
-             "Большой красный вопросительный знак",
-             22},
-            {'C', "Ответ цэ, 5 дптр",
-             "Вопрос 8, верно. Вопрос 9. Определите оптическую силу линзы. Рисунок. "
-             "Собирающая линза",
-             23},
-            {'A', "Ответ а, на сетчатке глаза",
-             "Вопрос 9, верно. Вопрос 10. У близоруких людей изображение в глазах получается… "
-             "Рисунок. Три рисунка глаза",
-             24},
-            // After the tenth answer all ten marks, as the row of coloured numbers shows
-            // them: 1 right, 2 wrong, 3 to 6 right, 7 wrong, 8 to 10 right.
-            {'B', "оценка",
-             "Тест окончен. Верных ответов 8 из 10. Вопрос 1, верно. Вопрос 2, неверно. "
-             "Вопрос 3, верно. Вопрос 4, верно. Вопрос 5, верно. Вопрос 6, верно. Вопрос 7, "
-             "неверно. Вопрос 8, верно. Вопрос 9, верно. Вопрос 10, верно. Рисунок. Крупная "
-             "надпись, Результат обработан. Ниже, нажмите ОЦЕНКА",
-             39},
-        };
         int question = 0;
-        for (const Step& step : steps) {
+        for (const Step& step : run.steps) {
             ++question;
             // Choose the letter: Space where the focus is the letter, else the arrows to it.
             const int target = FormDriver::answerOption(step.answer);
@@ -477,13 +674,13 @@ private slots:
             CHECK(pressHeard(), step.name, step.description, step.seen,
                   qPrintable(QStringLiteral("«ввод» on question %1").arg(question)));
         }
-        // Eight right: grade 4, heard before the button's own name.
+        // The grade, heard before the button's own name.
         const Heard grade = pressHeard();
-        CHECK(grade, "Ваша оценка 4. Ok", "", 37, "«оценка»");
-        QCOMPARE(d.topVisiblePicture(), 37);
+        CHECK(grade, run.graded, "", run.gradePicture, "«оценка»");
+        QCOMPARE(d.topVisiblePicture(), run.gradePicture);
         // "Ok" opens the next run (the level chosen before still chosen) and has its own
         // name again.
-        CHECK(pressHeard(), "Уровень средний", "Таблица оценок среднего уровня.", 1, "Ok again");
+        CHECK(pressHeard(), run.levelName, run.table, 1, "Ok again");
         QCOMPARE(accessibleText(d.widget(Kind::Command, 3), QAccessible::Name),
                  QStringLiteral("Ok"));
 #undef CHECK
@@ -521,30 +718,97 @@ private slots:
         QCOMPARE(showing(), QList<int>{38});
     }
 
-    // Numbers as speech reads them: a decimal comma would split a number in two, and
-    // "млрд." would be spelled out; the words agree with the number before them.
-    void numbersSpoken_data() {
+    // Texts as speech reads them: a decimal comma would split a number in two, the
+    // abbreviations after a number ("млрд.", "км/с", "см", "дптр") would be spelled out
+    // letter by letter and a dash between words named aloud; the words agree with the
+    // number before them (1 and 21 one form, 2 to 4 a second, 11 to 14 and the rest a
+    // third, after a decimal fraction the second), and a number before a feminine word
+    // says its last 1 or 2 as "одна", "две".
+    void textSpoken_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("spoken");
         const QList<std::pair<const char*, const char*>> cases = {
-            {"8,3 мин", "8 целых 3 десятых мин"},
-            {"1,732", "1 целая 732 тысячных"},
-            {"11,21", "11 целых 21 сотая"},
-            {"9,5 млрд. км", "9 целых 5 десятых миллиарда км"},
-            {"21 млрд. км", "21 миллиард км"},
-            {"3 млрд. км", "3 миллиарда км"},
-            {"9500 млрд. км", "9500 миллиардов км"},
-            {"300000 км/с", "300000 км/с"},
+            // numbers
+            {"1,732", "одна целая 730 две тысячных"},
+            {"11,21", "11 целых 20 одна сотая"},
             {"увеличится в 4 раза ", "увеличится в 4 раза "},
             {"1, 2 и 3", "1, 2 и 3"},
+            // minutes
+            {"8,3 мин", "8 целых 3 десятых минуты"},
+            {"50 мин", "50 минут"},
+            {"83 мин", "83 минуты"},
+            {"500 мин", "500 минут"},
+            {"1 мин", "одна минута"},
+            {"21 мин", "20 одна минута"},
+            {"11 мин", "11 минут"},
+            {"12 мин", "12 минут"},
+            {"111 мин", "111 минут"},
+            {"1,5 мин", "одна целая 5 десятых минуты"},
+            {"5 минут", "5 минут"},
+            // centimetres
+            {"15 см", "15 сантиметров"},
+            {"30 см", "30 сантиметров"},
+            {"60 см", "60 сантиметров"},
+            {"90 см", "90 сантиметров"},
+            {"1 см", "1 сантиметр"},
+            {"2 см", "2 сантиметра"},
+            {"22 см", "22 сантиметра"},
+            {"13 см", "13 сантиметров"},
+            {"0,5 см", "0 целых 5 десятых сантиметра"},
+            {"7 смотрят", "7 смотрят"},
+            // dioptres
+            {"1 дптр ", "одна диоптрия "},
+            {"1 дптр", "одна диоптрия"},
+            {"2 дптр", "две диоптрии"},
+            {"22 мин", "20 две минуты"},
+            {"3 дптр", "3 диоптрии"},
+            {"4 дптр", "4 диоптрии"},
+            {"5 дптр", "5 диоптрий"},
+            {"10 дптр", "10 диоптрий"},
+            {"20 дптр", "20 диоптрий"},
+            {"21 дптр", "20 одна диоптрия"},
+            {"11 дптр", "11 диоптрий"},
+            {"12 дптр", "12 диоптрий"},
+            {"13 дптр", "13 диоптрий"},
+            {"14 дптр", "14 диоптрий"},
+            {"24 дптр", "24 диоптрии"},
+            {"2,5 дптр", "две целых 5 десятых диоптрии"},
+            // kilometres a second, kilometres, billions
+            {"300000 км/с", "300000 километров в секунду"},
+            {"150000 км/с", "150000 километров в секунду"},
+            {"100000 км/с", "100000 километров в секунду"},
+            {"50000 км/с", "50000 километров в секунду"},
+            {"1 км/с", "1 километр в секунду"},
+            {"3 км/с", "3 километра в секунду"},
+            {"2,5 км/с", "две целых 5 десятых километра в секунду"},
+            {"1 км", "1 километр"},
+            {"24 км", "24 километра"},
+            {"150 км", "150 километров"},
+            {"9,5 млрд. км", "9 целых 5 десятых миллиарда километров"},
+            {"95 млрд. км", "95 миллиардов километров"},
+            {"950 млрд. км", "950 миллиардов километров"},
+            {"9500 млрд. км", "9500 миллиардов километров"},
+            {"21 млрд. км", "21 миллиард километров"},
+            {"3 млрд. км", "3 миллиарда километров"},
+            {"3 млрд.", "3 миллиарда"},
+            // dashes between words
+            {"Солнце - это раскаленный шар, состоящий из…",
+             "Солнце, это раскаленный шар, состоящий из…"},
+            {"Свет - поток частиц, которые называются…", "Свет, поток частиц, которые называются…"},
+            {"все зависит от угла падения луча - или собирает или рассеивает",
+             "все зависит от угла падения луча, или собирает или рассеивает"},
+            {"от свечи до зеркала – 30 см", "от свечи до зеркала, 30 сантиметров"},
+            {"Солнце — звезда", "Солнце, звезда"},
+            {"невозможно определить из-за высокой температуры",
+             "невозможно определить из-за высокой температуры"},
         };
         for (const auto& [shown, spoken] : cases)
             QTest::newRow(shown) << QString::fromUtf8(shown) << QString::fromUtf8(spoken);
     }
-    void numbersSpoken() {
+    void textSpoken() {
         QFETCH(QString, shown);
         QFETCH(QString, spoken);
-        QCOMPARE(screen_reader::spokenNumbers(shown), spoken);
+        QCOMPARE(screen_reader::spokenText(shown), spoken);
     }
 
     // Every picture has a name and a description, and each description carries the

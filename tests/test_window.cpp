@@ -14,7 +14,11 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace lp;
 using lp::test::FormDriver;
@@ -119,6 +123,33 @@ private slots:
         // Sizable: nothing fixes the window's size.
         QCOMPARE(d.form.minimumSize(), QSize(0, 0));
         QCOMPARE(d.form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+
+    // Shown as the program shows it, the window stands in the middle of its screen: its
+    // centre on the centre of the screen's room for windows (the screen less its panels),
+    // to within the width of the frame round it (which the window system adds once the
+    // window is shown) and a pixel's rounding.
+    void shownCentred() {
+        DecodedPictures pictures;
+        Form1 form(pictures);
+        form.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.screen() != nullptr);
+        const QPoint room = form.screen()->availableGeometry().center();
+        const QRect inside = form.geometry();
+        const QRect frame = form.frameGeometry();
+        const int frameWidth =
+            std::max({inside.left() - frame.left(), frame.right() - inside.right(),
+                      inside.top() - frame.top(), frame.bottom() - inside.bottom()});
+        const QPoint off = inside.center() - room;
+        QVERIFY2(std::abs(off.x()) <= frameWidth + 1 && std::abs(off.y()) <= frameWidth + 1,
+                 qPrintable(QStringLiteral("the window's centre at %1,%2 (a frame %3 px wide), "
+                                           "the screen's at %4,%5")
+                                .arg(inside.center().x())
+                                .arg(inside.center().y())
+                                .arg(frameWidth)
+                                .arg(room.x())
+                                .arg(room.y())));
     }
 
     // Every control of the design is there, in its container, at its place in pixels,

@@ -2,7 +2,8 @@
 # The toolkit's standard options on the program's command line, in either spelling,
 # reach the toolkit: with the offscreen platform named, the window opens where there is
 # no display, and the program runs until it is ended. (What the program itself answers
-# on its command line is tests/command_line.sh, in the fast suite.)
+# on its command line is tests/command_line.sh, in the fast suite, which also starts
+# these windows, all at once, for a second; here each runs three seconds on its own.)
 # Usage: command_line.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 program=$(readlink -f "$1")

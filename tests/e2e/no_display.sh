@@ -31,7 +31,13 @@ check "DISPLAY with no server" DISPLAY=:3999
 check "Wayland with no compositor" XDG_RUNTIME_DIR="$scratch" WAYLAND_DISPLAY=none \
     QT_QPA_PLATFORM=wayland DISPLAY=:3999
 grep -q 'Wayland display none does not answer' "$err" || fail "Wayland: $(cat "$err")"
-arguments=(-platform wayland)
-check "-platform wayland with no compositor" XDG_RUNTIME_DIR="$scratch" DISPLAY=:3999
-grep -q 'Wayland display wayland-0 does not answer' "$err" || fail "-platform wayland: $(cat "$err")"
+check "wayland-egl with no compositor" XDG_RUNTIME_DIR="$scratch" WAYLAND_DISPLAY=none \
+    QT_QPA_PLATFORM=wayland-egl DISPLAY=:3999
+grep -q 'Wayland display none does not answer' "$err" || fail "wayland-egl: $(cat "$err")"
+for platform in wayland wayland-egl; do
+    arguments=(-platform "$platform")
+    check "-platform $platform with no compositor" XDG_RUNTIME_DIR="$scratch" DISPLAY=:3999
+    grep -q 'Wayland display wayland-0 does not answer' "$err" ||
+        fail "-platform $platform: $(cat "$err")"
+done
 echo "PASS (core files would go to '$(cat /proc/sys/kernel/core_pattern)', relative to the directory started in)"

@@ -47,12 +47,13 @@ echo "$lint"
 grep -q ' 0 errors, 0 warnings' <<<"$lint" || fail "rpmlint reports errors or warnings"
 
 # What it requires: the face, by the capability rpm's font generator gives its files,
-# and libraries by soname (libQt6Widgets.so.6()(64bit), libc.so.6(GLIBC_2.34)(64bit)),
-# besides rpm's own features; never a package of one distribution.
+# and libraries by soname (libQt6Widgets.so.6()(64bit), libc.so.6(GLIBC_2.34)(64bit), the
+# dynamic loader ld-linux-x86-64.so.2 for thread-local storage), besides rpm's own
+# features; never a package of one distribution.
 requires=$(rpm -qp --requires "$rpm")
 echo "Requires: $(tr '\n' ' ' <<<"$requires")"
 while read -r capability; do
-    [[ "$capability" =~ ^lib[A-Za-z0-9_+.-]*\.so\.[0-9.]+(\([^\)]*\))*$ ]] ||
+    [[ "$capability" =~ ^(lib|ld-)[A-Za-z0-9_+.-]*\.so\.[0-9.]+(\([^\)]*\))*$ ]] ||
         [[ "$capability" =~ ^(rpmlib|rtld)\( ]] ||
         [ "$capability" = "font(liberationsans)" ] ||
         fail "requires '$capability', neither a soname, rpm's own nor the face"

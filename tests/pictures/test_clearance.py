@@ -20,9 +20,8 @@ edge, which is the number of clear pixels between them (a line that crosses the 
 has gap 0); it must be GAP or more, in px of the design size.
 
 Arrowheads.  The heads of markers (marker-start, -mid and -end, each rendered alone,
-without the line), the heads of the lens symbols of parts/physics.svg (what they draw
-after the lens's line: phys-lens-line, phys-lens-up, phys-lens-line-div), and any shape
-marked data-arrowhead="" (a head drawn by hand).  No two come nearer than ARROW_GAP px:
+without the line), the heads of the lens symbol of parts/physics.svg (what phys-lens-line
+draws beyond its line), and any shape marked data-arrowhead="" (a head drawn by hand).  No two come nearer than ARROW_GAP px:
 heads that overlap, or whose tips meet, fail.
 
 The test makes spoiled copies and checks that these measures see them: Image11 with its
@@ -68,7 +67,7 @@ ARROW_GAP = 4       # px between the ink of two arrowheads (their thin tips lose
 XLINK = "{http://www.w3.org/1999/xlink}href"
 PROBE = "data-clearance-probe"
 # The lens symbols of parts/physics.svg draw the lens's line first, then its heads.
-LENS_SYMBOLS = ("phys-lens-line", "phys-lens-up", "phys-lens-line-div")
+LENS_SYMBOLS = ("phys-lens-line",)
 MARKERS = ("marker-start", "marker-mid", "marker-end")
 REF = re.compile(r"url\(\s*#([^)\s]+)\s*\)")
 

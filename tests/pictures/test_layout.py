@@ -11,7 +11,7 @@ A picture takes part by marking its layout in the source:
                     through it whose id contains "head", its mouth every element reached
                     through it marked data-mouth (an invisible circle: the centre is the
                     mouth, the disc the part of the face around it that a tail may cover;
-                    every face of the cast carries one).
+                    every speaker's face carries one).
 A mark may name several bubbles, split by spaces: data-speaker="sun moon".
 Pictures that mark nothing are skipped and named in the skip message.
 
@@ -19,7 +19,7 @@ Every element is rendered alone with rsvg-convert, with the parts the picture us
 canvas wider than the picture by PAD on every side, and its pixels are measured:
   * every text lies inside its outline with a margin of about 12 px to the stroke;
   * every bubble keeps clear of the picture's edges, and every figure (each speaker and
-    each <use> of a part of the cast: cast.svg, cast-level1/2/3.svg, creatures.svg) lies
+    each <use> of a part of the cast: cast.svg, cast-level3.svg, creatures.svg) lies
     whole inside the picture;
   * every speech tail ends within 12 px of its speaker's mouth (the nearer one, when a
     figure of two people speaks) and covers no ink of the speaker's head beyond the disc
@@ -59,7 +59,7 @@ FACE_DEPTH = 3        # px inside a head's ink where a tail covers the face, not
 THOUGHT = "bubble-cloud"  # outlines whose tails are trails of rounds rising from a head
 NUMERAL_GAP = 12      # px of night sky between a grade's numeral and its heading
 GRADES = ("image35", "image36", "image37", "image38")
-FIGURE_PARTS = ("cast.svg#", "cast-level1.svg#", "cast-level2.svg#", "cast-level3.svg#",
+FIGURE_PARTS = ("cast.svg#", "cast-level3.svg#",
                 "creatures.svg#")
 MARKS = ("data-bubble", "data-text-in", "data-tail", "data-speaker")
 

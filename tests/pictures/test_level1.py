@@ -124,14 +124,14 @@ class Question5CandleDistance(unittest.TestCase):
         self.assertGreaterEqual(float(text.get("font-size")), 36)
 
     def test_the_image_stands_behind_the_mirror_as_far_as_the_candle_stands_before_it(self):
-        # The scene is seen from the front left and a little above, without perspective:
+        # The scene is seen from the front, a little from the right and above, without perspective:
         # parallel lines stay parallel and equal steps along one line stay equal on screen.
         # A plane mirror's image is as large as the candle ...
         tree = g.load("image09")
         candle, image = g.element(tree, "q5-candle"), g.element(tree, "q5-image")
         for attribute in ("width", "height"):
             self.assertEqual(float(candle.get(attribute)), float(image.get(attribute)), attribute)
-        feet = {}
+        feet, holders = {}, {}
         for use in (candle, image):
             path, ident = use.get("href").split("#")
             part = ET.parse(os.path.join(g.SOURCES, path))
@@ -145,6 +145,7 @@ class Question5CandleDistance(unittest.TestCase):
             self.assertAlmostEqual(sx, sy, places=6)
             feet[use.get("id")] = (x0 + (float(base.get("cx")) - vx) * sx,
                                    y0 + (float(base.get("cy")) - vy) * sy)
+            holders[use.get("id")] = float(base.get("rx")) * sx
         c, i = feet["q5-candle"], feet["q5-image"]
 
         # ... and it stands behind the glass as far as the candle stands before it.  The
@@ -175,13 +176,20 @@ class Question5CandleDistance(unittest.TestCase):
         # equal distances before and behind the glass, to 1 per cent
         self.assertAlmostEqual(t, 0.5, delta=0.005, msg=f"candle {60 * t:.1f} cm, image {60 * (1 - t):.1f} cm")
 
-        # seen from the front left and above, the image stands farther back: to the right
+        # seen from the right and above, the image stands farther back: to the right
         # and higher than the candle, and within the glass
         self.assertGreater(i[0], c[0])
         self.assertLess(i[1], c[1])
         left, right = glass[0][0], glass[1][0]
         self.assertTrue(left < i[0] < right)
-        self.assertLess(float(candle.get("x")) + float(candle.get("width")), left)
+
+        # the candle stands before the glass and is seen against it: its foot lies
+        # within the glass's width, it is drawn over the mirror, and its holder stays clear
+        # of its image's holder, so the image is not hidden behind the candle
+        self.assertTrue(left < c[0] < right, "the candle seen against the glass")
+        order = [el.get("id") for el in tree.iter() if el.get("id") in ("q5-mirror", "q5-candle")]
+        self.assertEqual(order, ["q5-mirror", "q5-candle"])
+        self.assertGreater(i[0] - c[0], 2 * holders["q5-candle"])
 
     def test_the_tape_measure_lies_below_the_photograph(self):
         tree = g.load("image09")

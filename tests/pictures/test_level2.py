@@ -184,10 +184,28 @@ class Question6Refraction(unittest.TestCase):
         self.assertGreater(self.ref[-1][0], vertex[0])
         self.assertGreater(self.ref[-1][1], vertex[1])
 
+    def test_incident_ray_is_straight_with_an_arrowhead_on_its_way(self):
+        whole = direction(self.inc[0], self.inc[-1])
+        for p, q in zip(self.inc, self.inc[1:]):
+            self.assertAlmostEqual(angle_between(direction(p, q), whole), 0, delta=0.3)
+        # a head at an inner vertex (well inside the ray), and one at the end of the refracted ray
+        self.assertIn("phys-arrow", element(self.t, "q6-ray-incident").get("marker-mid", ""))
+        self.assertGreaterEqual(len(self.inc), 3)
+        for p in self.inc[1:-1]:
+            self.assertGreater(math.dist(p, self.inc[0]), 30)
+            self.assertGreater(math.dist(p, self.inc[-1]), 30)
+        self.assertIn("phys-arrow", element(self.t, "q6-ray-refracted").get("marker-end", ""))
+
+    def test_drawing_stands_at_the_upper_left_above_the_people(self):
+        # the whole ray lies in the upper left quarter-and-a-bit of the 710 x 662 picture
+        for x, y in self.inc + self.ref + self.boundary:
+            self.assertLess(x, 355)
+            self.assertLess(y, 331)
+
     def test_refraction_follows_snell_with_index_2(self):
         down = 270
-        i = angle_between(direction(*self.inc), down)
-        r = angle_between(direction(*self.ref), down)
+        i = angle_between(direction(self.inc[0], self.inc[-1]), down)
+        r = angle_between(direction(self.ref[0], self.ref[-1]), down)
         self.assertLess(r, i)
         ratio = math.sin(math.radians(i)) / math.sin(math.radians(r))
         self.assertAlmostEqual(ratio, 2, delta=0.03)
@@ -355,9 +373,9 @@ class Question10ShortSight(unittest.TestCase):
                 self.assertAlmostEqual(pts[0][1], axis_y, delta=0.5)
                 at_lens = [p for p in pts if abs(p[0] - lens_x) < 0.5]
                 self.assertEqual(len(at_lens), 1, (row, k))
-                # through the pupil: the iris leaves 20 of the eye's 200 units either side
+                # through the pupil: the iris leaves 36 of the eye's 200 units either side
                 scale = float(element(self.t, f"q10-{row}-eye").get("width")) / 260
-                self.assertLess(abs(at_lens[0][1] - axis_y), 20 * scale)
+                self.assertLess(abs(at_lens[0][1] - axis_y), 36 * scale)
 
     def test_near_source_is_focused_on_the_retina(self):
         retina = self.eye("near")[1]
@@ -372,6 +390,17 @@ class Question10ShortSight(unittest.TestCase):
         # 35 px become about 15)
         for x in crossings:
             self.assertLess(x, retina - 35)
+
+    def test_diverging_lens_stands_a_little_in_front_of_the_eye(self):
+        # spectacles are not pressed on the eye: on the axis the lens's concave back face
+        # (57.5 of its 80 units) keeps a visible gap, outlines aside, from the front of the
+        # cornea (33 of the eye's 260 units)
+        use = element(self.t, "q10-fixed-lens")
+        back = float(use.get("x")) + 57.5 * float(use.get("width")) / 80
+        eye = element(self.t, "q10-fixed-eye")
+        cornea = float(eye.get("x")) + 33 * float(eye.get("width")) / 260
+        self.assertGreater(cornea - back, 10)
+        self.assertLess(cornea - back, 30)
 
     def test_diverging_lens_brings_the_focus_back_to_the_retina(self):
         lens_x, retina, axis_y = self.eye("fixed")
