@@ -208,9 +208,15 @@ constexpr std::array<std::string_view, PictureSet::kCount> kDescriptions{{
 } // namespace
 
 QString pictureDescription(int number) {
-    const std::string_view text =
-        kDescriptions[static_cast<std::size_t>(PictureSet::info(number).number - 1)];
-    return QString::fromUtf8(text);
+    // Made once: the window gives every picture its description, and tells the level
+    // tables' and the seen picture's again after every click.
+    static const std::array<QString, PictureSet::kCount> descriptions = [] {
+        std::array<QString, PictureSet::kCount> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = QString::fromUtf8(kDescriptions[i]);
+        return all;
+    }();
+    return descriptions[static_cast<std::size_t>(PictureSet::info(number).number - 1)];
 }
 
 QString pictureName(int number) {

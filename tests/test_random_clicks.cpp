@@ -265,10 +265,17 @@ struct Model {
                 ? QStringLiteral("ввод")
                 : QStringLiteral("начать");
         v(Kind::Command, 3).caption = QStringLiteral("Ok");
-        const std::array<const char*, 8> options{"",  "простой", "средний", "сложный",
-                                                 "A", "B",       "C",       "D"};
+        // (Made once: the model is read several times a click.)
+        static const std::array<QString, 8> options = [] {
+            const std::array<const char*, 8> utf8{"",  "простой", "средний", "сложный",
+                                                  "A", "B",       "C",       "D"};
+            std::array<QString, 8> texts;
+            for (std::size_t n = 0; n < texts.size(); ++n)
+                texts[n] = QString::fromUtf8(utf8[n]);
+            return texts;
+        }();
         for (int n = 1; n <= 7; ++n)
-            v(Kind::Option, n).caption = QString::fromUtf8(options[std::size_t(n)]);
+            v(Kind::Option, n).caption = options[std::size_t(n)];
         if (run == Run::Answering)
             for (std::size_t i = 0; i < 5; ++i)
                 v(Kind::Label, int(i) + 1).caption = bank.at(level, k).texts[i];
@@ -353,10 +360,16 @@ struct Clicked {
 };
 
 // The real window, fresh for every sequence of clicks, with the program's pictures.
+// It is shown and takes its clicks as on screen, but never paints: nothing here looks at
+// its pixels, and a paint would decode each picture it shows (the title picture on
+// every fresh window), several times the work of the clicks themselves.
 struct Window {
     DecodedPictures pictures;
     Form1 form{pictures};
+    Controls controls{form};
     int clicks = 0; // clicks so far in this sequence
+
+    Window() { form.setUpdatesEnabled(false); }
 };
 
 // What the clicks of one session came to, for its summary.
@@ -403,7 +416,7 @@ public:
                 ++tally.grades[std::size_t(m.level)][std::size_t(m.grade)];
             }
         }
-        const QStringList d = differences(m.view(bank()), observe(w.form));
+        const QStringList d = differences(m.view(bank()), observe(w.form, w.controls));
         if (d.isEmpty())
             return;
         const std::string mismatch = QStringLiteral("after click %1 (%2), model in state %3:\n  %4")
@@ -540,7 +553,7 @@ class RandomClicksTest : public QObject {
             ++tally.windows;
             w.form.show();
             RC_ASSERT(QTest::qWaitForWindowExposed(&w.form));
-            const QStringList d = differences(Model{}.view(bank()), observe(w.form));
+            const QStringList d = differences(Model{}.view(bank()), observe(w.form, w.controls));
             if (!d.isEmpty())
                 RC_FAIL("before the first click:\n  " +
                         d.join(QStringLiteral("\n  ")).toStdString());

@@ -115,12 +115,18 @@ PictureBox::PictureBox(QWidget* parent, PictureSource& source, int number)
 }
 
 bool PictureBox::isCovered() const {
-    // A parent's children run in stacking order, bottom first.
+    // A parent's children run in stacking order, bottom first. The cheap tests come
+    // first: a click can ask this of every picture several times, and most controls
+    // above a picture are hidden or smaller than it, which spares the type test.
     const QObjectList& siblings = parentWidget()->children();
+    const QRect here = geometry();
     for (qsizetype i = siblings.indexOf(const_cast<PictureBox*>(this)) + 1; i < siblings.size();
          ++i) {
-        const auto* above = dynamic_cast<const PictureBox*>(siblings[i]);
-        if (above != nullptr && !above->isHidden() && above->geometry().contains(geometry()))
+        if (!siblings[i]->isWidgetType())
+            continue;
+        const auto* above = static_cast<const QWidget*>(siblings[i]);
+        if (!above->isHidden() && above->geometry().contains(here) &&
+            dynamic_cast<const PictureBox*>(above) != nullptr)
             return true;
     }
     return false;

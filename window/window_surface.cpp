@@ -62,6 +62,12 @@ void WindowSurface::setVisible(Kind kind, int number, bool visible) {
 // it is painted.
 void WindowSurface::setPictureVisible(int number, bool visible) {
     QWidget& picture = existing(Kind::Image, number);
+    // Hiding a picture already hidden changes nothing seen (the handlers hide whole
+    // ranges of pictures, most of them hidden already).
+    if (!visible && picture.isHidden()) {
+        picture.setVisible(false);
+        return;
+    }
     const int seenBefore = seenPicture();
     picture.setVisible(visible);
     const int seenAfter = seenPicture();

@@ -69,17 +69,25 @@ struct ControlState {
     QString caption;        // buttons, and Label1 to Label5
     std::uint32_t back = 0; // Label6 to Label15: 0x00BBGGRR
     bool value = false;     // option buttons: the selected one of its group
+    bool operator==(const ControlState&) const = default;
 };
 
 // Everything a pupil or the run variables could tell about the window.
 struct Observed {
-    std::map<std::pair<Kind, int>, ControlState> controls;
+    // By kind and number (numbers run from 1; 0 stays unused). A flat table: the
+    // random-click test reads the window and its model several times a click.
+    static constexpr int kMostOfAKind = 39;
+    std::array<std::array<ControlState, kMostOfAKind + 1>, kAllKinds.size()> controls{};
     std::array<RunVar, 4> step, score; // by level, 1 to 3
 
-    ControlState& operator()(Kind kind, int n) { return controls[{kind, n}]; }
-    ControlState operator()(Kind kind, int n) const {
-        const auto it = controls.find({kind, n});
-        return it == controls.end() ? ControlState{} : it->second;
+    ControlState& operator()(Kind kind, int n) {
+        return controls[std::size_t(kind)][std::size_t(n)];
+    }
+    const ControlState& operator()(Kind kind, int n) const {
+        static const ControlState none;
+        if (n < 0 || n > kMostOfAKind)
+            return none;
+        return controls[std::size_t(kind)][std::size_t(n)];
     }
 };
 
@@ -87,10 +95,28 @@ inline std::uint32_t bgr(const QColor& c) {
     return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
 }
 
-inline Observed observe(const Form1& form) {
+// The window's controls by kind and number, each found by its name once: a window
+// makes its controls when it is made and keeps them.
+class Controls {
+public:
+    explicit Controls(const QWidget& form) {
+        forEachControl([&](Kind kind, int n) {
+            widgets_[std::size_t(kind)][std::size_t(n)] = test::control(form, kind, n);
+        });
+    }
+    const QWidget* operator()(Kind kind, int n) const {
+        return widgets_[std::size_t(kind)][std::size_t(n)];
+    }
+
+private:
+    std::array<std::array<const QWidget*, Observed::kMostOfAKind + 1>, kAllKinds.size()> widgets_{};
+};
+
+// Reads `form`, whose controls `controls` holds.
+inline Observed observe(const Form1& form, const Controls& controls) {
     Observed v;
     forEachControl([&](Kind kind, int n) {
-        const QWidget* w = test::control(form, kind, n);
+        const QWidget* w = controls(kind, n);
         ControlState& c = v(kind, n);
         c.visible = !w->isHidden();
         c.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
@@ -110,6 +136,10 @@ inline Observed observe(const Form1& form) {
     return v;
 }
 
+inline Observed observe(const Form1& form) {
+    return observe(form, Controls(form));
+}
+
 // The visible pictures, and the one seen: the visible one with the highest number.
 inline QString picturesOf(const Observed& v) {
     QStringList shown;
@@ -122,9 +152,19 @@ inline QString picturesOf(const Observed& v) {
     return QStringLiteral("{%1} seeing Image%2").arg(shown.join(QLatin1Char(','))).arg(seen);
 }
 
+// Whether two readings agree in everything `differences` tells.
+inline bool agree(const Observed& a, const Observed& b) {
+    bool same = a.step == b.step && a.score == b.score;
+    forEachControl([&](Kind kind, int n) { same = same && a(kind, n) == b(kind, n); });
+    return same;
+}
+
 // The differences between what was expected and what the window shows; empty when
 // they agree.
 inline QStringList differences(const Observed& want, const Observed& got) {
+    // Agreement is the common case: it is told without putting anything into words.
+    if (agree(want, got))
+        return {};
     QStringList d;
     const auto differ = [&d](const QString& what, const QString& w, const QString& g) {
         if (w != g)
