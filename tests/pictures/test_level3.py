@@ -1,10 +1,11 @@
 """Checks over the sources of the level 3 question pictures, where the drawing itself
-decides the answer: the mirror over the well (question 4), the refraction into the
-liquid (question 6), the critical angle (question 7) and the construction of the image
-behind a diverging lens (question 9)."""
+decides the answer: the ball's shadow and half-shadow (question 3), the mirror over the
+well (question 4), the refraction into the liquid (question 6), the critical angle
+(question 7) and the construction of the image behind a diverging lens (question 9)."""
 
 import math
 import os
+import re
 import sys
 import unittest
 
@@ -33,6 +34,59 @@ def use_centre(tree, ident):
 def circle_centre(tree, ident):
     el = element(tree, ident)
     return (float(el.get("cx")), float(el.get("cy")))
+
+
+class HalfShadow(unittest.TestCase):
+    """Question 3: a lamp's globe about as large as the ball casts the ball's shadow on the
+    screen, a full shadow inside a wide half-shadow. The sizes are worked out here from
+    where the drawing puts the globe, the ball and the shadow, by the rays from the globe's
+    edges past the ball's edges."""
+
+    def setUp(self):
+        self.tree = load("image27")
+        globe = element(self.tree, "q3-globe-glass")
+        ball = element(self.tree, "q3-ball-body")
+        self.source = (float(globe.get("cx")), float(globe.get("cy")), float(globe.get("r")))
+        self.ball = (float(ball.get("cx")), float(ball.get("cy")), float(ball.get("r")))
+        x, y = re.fullmatch(r"translate\((\S+) (\S+)\)",
+                            element(self.tree, "q3-shadow").get("transform")).groups()
+        self.shadow = (float(x), float(y))
+        self.radius = float(element(self.tree, "q3-shadow-disc").get("r"))
+        gradient = element(self.tree, "q3-shade")
+        self.stops = [(float(st.get("offset")) * self.radius, float(st.get("stop-opacity")))
+                      for st in gradient if st.tag.endswith("}stop")]
+        d = self.ball[0] - self.source[0]
+        behind = self.shadow[0] - self.ball[0]
+        R, r = self.source[2], self.ball[2]
+        self.full = r - (R - r) * behind / d
+        self.outer = r + (R + r) * behind / d
+
+    def test_the_source_and_the_ball_are_about_one_size(self):
+        self.assertLess(abs(self.source[2] / self.ball[2] - 1), 0.25)
+
+    def test_the_globe_the_ball_and_the_shadow_stand_at_one_height(self):
+        self.assertAlmostEqual(self.source[1], self.ball[1], delta=0.5)
+        self.assertAlmostEqual(self.shadow[1], self.ball[1], delta=0.5)
+        self.assertLess(self.source[0], self.ball[0])
+        self.assertLess(self.ball[0], self.shadow[0])
+
+    def test_the_full_shadow_has_the_size_the_rays_give(self):
+        # about the ball's size: a little smaller, as the globe is a little larger
+        self.assertTrue(0.7 * self.ball[2] < self.full <= self.ball[2])
+        dark = self.stops[0][1]
+        self.assertGreater(dark, 0.8)
+        last_dark = max(at for at, opacity in self.stops if opacity >= 0.98 * dark)
+        self.assertAlmostEqual(last_dark, self.full, delta=2)
+
+    def test_the_half_shadow_ends_where_the_rays_give_and_fades_without_an_edge(self):
+        first_clear = min(at for at, opacity in self.stops if opacity < 0.005)
+        self.assertAlmostEqual(first_clear, self.outer, delta=3)
+        self.assertLessEqual(first_clear, self.radius)
+        for (a, oa), (b, ob) in zip(self.stops, self.stops[1:]):
+            self.assertLessEqual(ob, oa, "never lighter inwards")
+            self.assertLessEqual(oa - ob, 0.025 * (b - a) + 1e-6, f"a step between {a} and {b}")
+        near_edge = [opacity for at, opacity in self.stops if at >= self.outer - 6]
+        self.assertLess(max(near_edge), 0.03, "the last few pixels only a breath of shade")
 
 
 class WellMirror(unittest.TestCase):
