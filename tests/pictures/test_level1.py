@@ -2,7 +2,8 @@
 """Checks over the sources of the level 1 question pictures where the drawing decides the
 answer: which of the four drawings of question 7 is wrong, the diffuse reflection of
 question 4, the candle's distance in question 5, the refraction of question 6 and the
-pin and its image in question 10."""
+pin and its image in question 10, and the prism of question 8 that parts white light into
+its colours."""
 
 import math
 import os
@@ -341,6 +342,100 @@ class Question10Magnification(unittest.TestCase):
         self.assertTrue(inside(float(image_label.get("x")), float(image_label.get("y"))))
         object_label = g.element(self.tree, "q10-label-object")
         self.assertFalse(inside(float(object_label.get("x")), float(object_label.get("y"))))
+
+
+class Question8PrismSpectrum(unittest.TestCase):
+    """Image12's prism (question 8, keyed "спектр"): the white beam parts into colours at the
+    first face already, and each colour keeps one index of refraction through both faces,
+    red the least, violet the most, so violet is turned farthest towards the base."""
+
+    tree = g.load("image12")
+    colours = 7
+
+    def prism(self):
+        """Apex, lower left and lower right corner of the prism: the glass prism of
+        objects.svg has its apex at (150, 10) and its base corners at (10, 250) and
+        (290, 250) of its 300 x 260 box."""
+        tl, tr, _, bl = g.corners(self.tree, "q8-prism")
+
+        def at(u, v):
+            return (tl[0] + (tr[0] - tl[0]) * u / 300 + (bl[0] - tl[0]) * v / 260,
+                    tl[1] + (tr[1] - tl[1]) * u / 300 + (bl[1] - tl[1]) * v / 260)
+        return at(150, 10), at(10, 250), at(290, 250)
+
+    def rays(self):
+        """Each edge between two colours (and the two outer edges), red first: the point
+        where it enters, where it leaves the glass, and a point farther on outside."""
+        inner = [g.points(self.tree, f"q8-inner-{k}") for k in range(1, self.colours + 1)]
+        bands = [g.points(self.tree, f"q8-band-{k}") for k in range(1, self.colours + 1)]
+        rays = [(inner[k][0], inner[k][1], bands[k][1]) for k in range(self.colours)]
+        rays.append((inner[-1][0], inner[-1][2], bands[-1][2]))
+        for k in range(self.colours):
+            self.assertLess(math.dist(inner[k][2], bands[k][3]), 0.2)
+            self.assertLess(math.dist(inner[k][1], bands[k][0]), 0.2)
+        return rays
+
+    @staticmethod
+    def off_line(p, a, b):
+        return abs((b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])) / math.dist(a, b)
+
+    def index(self, inside, outside, face):
+        """The index of the glass from a ray's direction inside and outside at a face."""
+        normal = g.direction(*face) + 90
+        i = g.line_angle(g.direction(*outside), normal)
+        r = g.line_angle(g.direction(*inside), normal)
+        return math.sin(math.radians(i)) / math.sin(math.radians(r))
+
+    def test_the_white_beam_meets_the_left_face_where_the_colours_start_to_part(self):
+        apex, left, right = self.prism()
+        beam = g.points(self.tree, "q8-beam")
+        self.assertLess(self.off_line(beam[-1], left, apex), 1)
+        for ray in self.rays():
+            self.assertLess(math.dist(ray[0], beam[-1]), 0.2)
+
+    def test_the_colours_already_part_inside_the_glass(self):
+        apex, left, right = self.prism()
+        rays = self.rays()
+        for ray in rays:
+            self.assertLess(self.off_line(ray[1], apex, right), 1, "leaves by the right face")
+        # the fan is wide enough at the right face to be seen
+        self.assertGreater(math.dist(rays[0][1], rays[-1][1]), 10)
+        # red leaves nearest the apex, violet nearest the base
+        for a, b in zip(rays, rays[1:]):
+            self.assertLess(a[1][1], b[1][1])
+
+    def test_each_colour_keeps_one_index_through_both_faces(self):
+        apex, left, right = self.prism()
+        beam = g.points(self.tree, "q8-beam")
+        indices = []
+        for start, leave, beyond in self.rays():
+            entering = self.index((start, leave), (beam[0], beam[-1]), (left, apex))
+            leaving = self.index((start, leave), (leave, beyond), (apex, right))
+            self.assertAlmostEqual(entering, leaving, delta=0.02)
+            self.assertTrue(1.3 < entering < 1.9, "an index of glass")
+            indices.append(entering)
+        for a, b in zip(indices, indices[1:]):
+            self.assertGreater(b, a + 0.01, "the index grows from red to violet")
+
+    def test_violet_is_turned_farthest_towards_the_base(self):
+        beam = g.points(self.tree, "q8-beam")
+        first = g.direction(beam[0], beam[-1])
+        turns = [g.angle_between(first, g.direction(leave, beyond))
+                 for _, leave, beyond in self.rays()]
+        for a, b in zip(turns, turns[1:]):
+            self.assertGreater(b, a)
+        # every colour is turned clockwise, down towards the base
+        for _, leave, beyond in self.rays():
+            self.assertLess(g.direction(leave, beyond), first)
+
+    def test_the_bands_run_red_to_violet(self):
+        def rgb(k):
+            c = g.element(self.tree, f"q8-band-{k}").get("fill").lstrip("#")
+            return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+        red, violet = rgb(1), rgb(self.colours)
+        self.assertGreater(red[0], 2 * max(red[1], red[2]))
+        self.assertGreater(violet[2], violet[1])
+        self.assertGreater(violet[0], violet[1])
 
 
 if __name__ == "__main__":
