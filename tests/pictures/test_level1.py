@@ -125,7 +125,7 @@ class Question5CandleDistance(unittest.TestCase):
         self.assertGreaterEqual(float(text.get("font-size")), 36)
 
     def test_the_image_stands_behind_the_mirror_as_far_as_the_candle_stands_before_it(self):
-        # The scene is seen from the front, a little from the right and above, without perspective:
+        # The scene is seen from the right front and a little from above, without perspective:
         # parallel lines stay parallel and equal steps along one line stay equal on screen.
         # A plane mirror's image is as large as the candle ...
         tree = g.load("image09")
@@ -135,7 +135,7 @@ class Question5CandleDistance(unittest.TestCase):
         feet, holders = {}, {}
         for use in (candle, image):
             path, ident = use.get("href").split("#")
-            part = ET.parse(os.path.join(g.SOURCES, path))
+            part = ET.parse(os.path.join(g.SOURCES, path)) if path else tree
             symbol = next(el for el in part.iter() if el.get("id") == ident)
             vx, vy, vw, vh = (float(v) for v in symbol.get("viewBox").split())
             # the foot: the middle of the holder's base, the lowest ellipse of the drawing
@@ -177,7 +177,7 @@ class Question5CandleDistance(unittest.TestCase):
         # equal distances before and behind the glass, to 1 per cent
         self.assertAlmostEqual(t, 0.5, delta=0.005, msg=f"candle {60 * t:.1f} cm, image {60 * (1 - t):.1f} cm")
 
-        # seen from the right and above, the image stands farther back: to the right
+        # seen from the right front and above, the image stands farther back: to the right
         # and higher than the candle, and within the glass
         self.assertGreater(i[0], c[0])
         self.assertLess(i[1], c[1])
@@ -191,6 +191,63 @@ class Question5CandleDistance(unittest.TestCase):
         order = [el.get("id") for el in tree.iter() if el.get("id") in ("q5-mirror", "q5-candle")]
         self.assertEqual(order, ["q5-mirror", "q5-candle"])
         self.assertGreater(i[0] - c[0], 2 * holders["q5-candle"])
+
+    def test_the_boards_count_three_before_and_three_behind_the_glass(self):
+        # The table's boards run along the glass, 10 cm wide: the candle stands on the third
+        # joint before the glass and, among the joints the glass shows, its image stands on
+        # the third behind it.  Measured across the boards, in the direction of the plinth's
+        # short end, from the glass's trace on the table.
+        tree = g.load("image09")
+        top = g.points(tree, "q5-plinth-top")
+        front = g.points(tree, "q5-plinth-front")
+        end = g.points(tree, "q5-plinth-end")
+        height = front[0][1] - front[3][1]
+        a = ((top[0][0] + top[3][0]) / 2, (top[0][1] + top[3][1]) / 2 + height)
+        b = ((top[1][0] + top[2][0]) / 2, (top[1][1] + top[2][1]) / 2 + height)
+        along = (b[0] - a[0], b[1] - a[1])
+        across = (end[3][0] - end[2][0], end[3][1] - end[2][1])   # back to front
+
+        def depth(p):
+            # how far before the glass p lies, in plinth depths (negative behind it)
+            cross = along[0] * across[1] - along[1] * across[0]
+            return ((p[0] - a[0]) * along[1] - (p[1] - a[1]) * along[0]) / -cross
+
+        def joints(ident):
+            pts = g.points(tree, ident)
+            lines = list(zip(pts[0::2], pts[1::2]))
+            for p, q in lines:
+                self.assertAlmostEqual(g.line_angle(g.direction(p, q), g.direction(a, b)), 0,
+                                       delta=0.2, msg=f"{ident} along the glass")
+            return sorted(depth(p) for p, _ in lines)
+
+        feet = {}
+        for ident in ("q5-candle", "q5-image"):
+            use = g.element(tree, ident)
+            (x0, y0), (x1, _), _, (_, y3) = g.corners(tree, ident)
+            symbol = g.element(tree, use.get("href").lstrip("#"))
+            vx, vy, vw, vh = (float(v) for v in symbol.get("viewBox").split())
+            base = max((el for el in symbol.iter() if el.tag.endswith("ellipse")),
+                       key=lambda el: float(el.get("cy")) + float(el.get("ry")))
+            feet[ident] = (x0 + (float(base.get("cx")) - vx) * (x1 - x0) / vw,
+                           y0 + (float(base.get("cy")) - vy) * (y3 - y0) / vh)
+        before = [d for d in joints("q5-joints") if d > 0]
+        behind = [d for d in joints("q5-joints-mirrored") if d < 0]
+        step = before[1] - before[0]
+        for row in (before, sorted(behind)):
+            for p, q in zip(row, row[1:]):
+                self.assertAlmostEqual(q - p, step, delta=0.01 * step, msg="boards of one width")
+        self.assertAlmostEqual(min(before), step, delta=0.01 * step, msg="a joint under the glass")
+        self.assertAlmostEqual(depth(feet["q5-candle"]), before[2], delta=0.01 * step)
+        self.assertAlmostEqual(depth(feet["q5-image"]), sorted(behind, reverse=True)[2],
+                               delta=0.01 * step)
+
+        # the image's foot is seen through the glass, inside its outline
+        glass = g.corners(tree, "q5-mirror")
+        foot = feet["q5-image"]
+        sides = [(q[0] - p[0]) * (foot[1] - p[1]) - (q[1] - p[1]) * (foot[0] - p[0])
+                 for p, q in zip(glass, glass[1:] + glass[:1])]
+        self.assertTrue(all(v > 0 for v in sides) or all(v < 0 for v in sides),
+                        "the image's foot within the glass")
 
     def test_the_tape_measure_lies_below_the_photograph(self):
         tree = g.load("image09")
