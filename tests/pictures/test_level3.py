@@ -1,7 +1,8 @@
 """Checks over the sources of the level 3 question pictures, where the drawing itself
 decides the answer: the ball's shadow and half-shadow (question 3), the mirror over the
-well (question 4), the refraction into the liquid (question 6), the critical angle
-(question 7) and the construction of the image behind a diverging lens (question 9)."""
+well (question 4), the reduced image beside the black box (question 5), the refraction
+into the liquid (question 6), the critical angle (question 7) and the construction of the
+image behind a diverging lens (question 9)."""
 
 import math
 import os
@@ -10,7 +11,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svg_geometry import angle_between, arc, direction, element, line_angle, load, points  # noqa: E402
+from svg_geometry import angle_between, arc, corners, direction, element, line_angle, load, points  # noqa: E402
 
 
 def distance_to_line(p, a, b):
@@ -297,6 +298,47 @@ class CriticalAngle(unittest.TestCase):
         self.assertAlmostEqual(line_angle(direction(*self.ray_out), direction(*self.boundary)), 0, delta=0.2)
         self.assertLess(distance_to_line(self.ray_out[1], *self.boundary), 0.5)
         self.assertGreater(self.ray_out[1][0], self.ray_out[0][0])
+
+
+class BlackBoxImage(unittest.TestCase):
+    """Question 5: the man before the black box sees his reduced upright image on its far
+    side, as a convex mirror gives it: smaller, upright, turned round, and as many times
+    nearer the mirror as it is smaller (magnification = image distance / object distance)."""
+
+    def setUp(self):
+        self.tree = load("image29")
+        self.man = corners(self.tree, "q5-man")
+        self.image = corners(self.tree, "q5-reduced-image")
+        front = corners(self.tree, "q5-cabinet-front")
+        side = points(self.tree, "q5-cabinet-side")
+        self.box_left = min(x for x, _ in front)
+        self.box_right = max([x for x, _ in front] + [x for x, _ in side])
+
+    @staticmethod
+    def measure(box):
+        xs = [x for x, _ in box]
+        ys = [y for _, y in box]
+        return (min(xs) + max(xs)) / 2, max(ys) - min(ys), max(ys)
+
+    def test_the_man_stands_right_of_the_box_and_his_image_left_of_it(self):
+        self.assertGreater(self.measure(self.man)[0], self.box_right)
+        self.assertLess(self.measure(self.image)[0], self.box_left)
+
+    def test_the_image_is_upright_turned_round_and_clearly_smaller(self):
+        top_left, top_right, bottom_right, _ = self.image
+        self.assertLess(top_left[1], bottom_right[1], "upright")
+        self.assertGreater(top_left[0], top_right[0], "turned round")
+        ratio = self.measure(self.image)[1] / self.measure(self.man)[1]
+        self.assertTrue(0.4 < ratio < 0.8, ratio)
+
+    def test_the_man_and_his_image_stand_on_one_floor_line(self):
+        self.assertAlmostEqual(self.measure(self.image)[2], self.measure(self.man)[2], delta=6)
+
+    def test_the_image_is_as_many_times_nearer_the_box_as_it_is_smaller(self):
+        man_x, man_h, _ = self.measure(self.man)
+        image_x, image_h, _ = self.measure(self.image)
+        ratio = (self.box_left - image_x) / (man_x - self.box_right)
+        self.assertAlmostEqual(ratio, image_h / man_h, delta=0.08)
 
 
 class DivergingLensConstruction(unittest.TestCase):
